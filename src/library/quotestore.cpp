@@ -1,7 +1,7 @@
 #include "quotestore.h"
 
 #include <algorithm>
-#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -9,20 +9,6 @@ inline unsigned char foldAscii(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
 }
-
-// The first eight bytes of a text, ASCII letters folded, big-endian, zero
-// padded: comparing two keys orders the texts as the full comparison does,
-// as long as neither key holds a non-ASCII byte (bit 7 set in some byte).
-inline quint64 prefixKey(QByteArrayView text)
-{
-    quint64 key = 0;
-    const qsizetype n = std::min<qsizetype>(text.size(), 8);
-    for (qsizetype i = 0; i < 8; ++i)
-        key = (key << 8) | (i < n ? foldAscii(static_cast<unsigned char>(text[i])) : 0);
-    return key;
-}
-
-constexpr quint64 kHighBits = 0x8080808080808080ull;
 
 } // namespace
 
@@ -111,40 +97,48 @@ void QuoteStore::compactIfWasteful()
     *this = std::move(fresh);
 }
 
-int QuoteStore::compareCaseInsensitive(QByteArrayView a, QByteArrayView b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(a[i]);
-        const auto cb = static_cast<unsigned char>(b[i]);
-        if ((ca | cb) & 0x80) {
-            // Everything before is the same ASCII text, so the full Unicode
-            // comparison decides exactly as it would have from the start.
-            return QString::compare(QString::fromUtf8(a.sliced(i)),
-                                    QString::fromUtf8(b.sliced(i)), Qt::CaseInsensitive);
-        }
-        const unsigned char fa = foldAscii(ca), fb = foldAscii(cb);
-        if (fa != fb)
-            return fa < fb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 std::vector<int> QuoteStore::sortedOrder(int column) const
 {
+    // Each text is case folded once into one shared buffer; the sort then
+    // compares folded UTF-16 units, which orders exactly as
+    // QString::compare(..., Qt::CaseInsensitive), without building strings
+    // while it sorts. The first four units, packed, settle most comparisons.
     struct Entry
     {
         quint64 key;
+        quint32 offset;
+        quint32 length;
         int row;
     };
+    std::vector<char16_t> folded;
+    folded.reserve(size_t(m_liveBytes));
     std::vector<Entry> entries(m_rows.size());
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        entries[i] = {prefixKey(cellUtf8(int(i), column)), int(i)};
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const QByteArrayView text = cellUtf8(int(i), column);
+        const size_t offset = folded.size();
+        bool ascii = true;
+        for (char c : text)
+            ascii &= static_cast<unsigned char>(c) < 0x80;
+        if (ascii) {
+            for (char c : text)
+                folded.push_back(char16_t(foldAscii(static_cast<unsigned char>(c))));
+        } else {
+            const QString f = QString::fromUtf8(text).toCaseFolded();
+            folded.insert(folded.end(), f.utf16(), f.utf16() + f.size());
+        }
+        const size_t length = folded.size() - offset;
+        quint64 key = 0;
+        for (size_t k = 0; k < 4; ++k)
+            key = (key << 16) | (k < length ? folded[offset + k] : 0);
+        entries[i] = {key, quint32(offset), quint32(length), int(i)};
+    }
 
-    std::stable_sort(entries.begin(), entries.end(), [&](const Entry &x, const Entry &y) {
-        if (x.key != y.key && !((x.key | y.key) & kHighBits))
+    const char16_t *base = folded.data();
+    std::stable_sort(entries.begin(), entries.end(), [base](const Entry &x, const Entry &y) {
+        if (x.key != y.key)
             return x.key < y.key;
-        return compareCaseInsensitive(cellUtf8(x.row, column), cellUtf8(y.row, column)) < 0;
+        return std::u16string_view(base + x.offset, x.length)
+               < std::u16string_view(base + y.offset, y.length);
     });
 
     std::vector<int> order(entries.size());

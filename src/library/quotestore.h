@@ -35,14 +35,11 @@ public:
     void reserve(int rows) { m_rows.reserve(size_t(rows)); }
 
     // Order of the rows sorted ascending by one column, ignoring letter
-    // case; rows with equal texts keep their order. order[i] is the old
+    // case as QString::compare(..., Qt::CaseInsensitive) does; rows with
+    // equal texts keep their order. order[i] is the old
     // position of the row that goes to position i.
     std::vector<int> sortedOrder(int column) const;
     void applyOrder(const std::vector<int> &order);
-
-    // Compares two texts the way the table sorts them: by Unicode case
-    // folding, as QString::compare(..., Qt::CaseInsensitive) does.
-    static int compareCaseInsensitive(QByteArrayView a, QByteArrayView b);
 
     // Bytes held for texts no row uses any more (left by edits and deletes).
     qsizetype unusedBytes() const;
