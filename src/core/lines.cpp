@@ -1,0 +1,23 @@
+#include "lines.h"
+
+QStringList splitLines(const QByteArray &bytes, int maxLines)
+{
+    QStringList lines;
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype n = bytes.size();
+    qsizetype i = start;
+    while (i < n && lines.size() < maxLines) {
+        const char c = bytes[i];
+        if (c == '\n' || c == '\r') {
+            lines.append(QString::fromUtf8(bytes.constData() + start, i - start));
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+                ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n && lines.size() < maxLines)
+        lines.append(QString::fromUtf8(bytes.constData() + start, n - start));
+    return lines;
+}
