@@ -16,16 +16,17 @@
 
 static QByteArray makeLibrary(int rows)
 {
-    static const char *first[] = {"Ada", "Bruno", "Chloé", "Dmitri", "Elena", "Farid", "Grace",
-                                  "Hiro", "Inès", "Jonas", "Kwame", "Léa", "Mateo", "Nadia",
-                                  "Oskar", "Priya", "Quentin", "Rosa", "Søren", "Tariq"};
-    static const char *last[] = {"Abbott", "Brontë", "Castillo", "Dubois", "Eriksen", "Fischer",
-                                 "García", "Hughes", "Ivanova", "Jensen", "Kowalski", "Lindqvist",
-                                 "Moreau", "Nakamura", "Okafor", "Petrov", "Quinn", "Rossi",
-                                 "Schulz", "Tanaka"};
-    static const char *words[] = {"time", "river", "light", "never", "courage", "wisdom", "the",
-                                  "of", "and", "a", "is", "heart", "world", "stone", "every",
-                                  "morning", "silence", "great", "small", "begins"};
+    static const char *first[] = {"Ada",   "Bruno", "Chloé",   "Dmitri", "Elena", "Farid", "Grace",
+                                  "Hiro",  "Inès",  "Jonas",   "Kwame",  "Léa",   "Mateo", "Nadia",
+                                  "Oskar", "Priya", "Quentin", "Rosa",   "Søren", "Tariq"};
+    static const char *last[]
+        = {"Abbott", "Brontë",  "Castillo", "Dubois",   "Eriksen",   "Fischer", "García",
+           "Hughes", "Ivanova", "Jensen",   "Kowalski", "Lindqvist", "Moreau",  "Nakamura",
+           "Okafor", "Petrov",  "Quinn",    "Rossi",    "Schulz",    "Tanaka"};
+    static const char *words[]
+        = {"time",  "river",   "light",   "never", "courage", "wisdom", "the",
+           "of",    "and",     "a",       "is",    "heart",   "world",  "stone",
+           "every", "morning", "silence", "great", "small",   "begins"};
     QRandomGenerator rng(42);
     QByteArray out;
     out.reserve(qsizetype(rows) * 72);
@@ -78,8 +79,8 @@ int main(int argc, char *argv[])
             std::abort();
     });
     QuoteTable table;
-    const double load = medianMs(runs, [&] { table.clearRows(); },
-                                 [&] { QuoteLibrary::load(dir.path(), table); });
+    const double load = medianMs(
+        runs, [&] { table.clearRows(); }, [&] { QuoteLibrary::load(dir.path(), table); });
     report("load", load, loadFloor, 3.0);
 
     // Memory held by the loaded table, and freeing it.
@@ -89,10 +90,10 @@ int main(int argc, char *argv[])
     QuoteLibrary::load(dir.path(), table);
     const qint64 held = residentBytes() - before;
     std::printf("%-22s %9.1f MB   file  %9.1f MB   ratio %5.2f   goal <= 2.00  %s\n",
-                "memory of the table", held / 1e6, bytes.size() / 1e6,
-                double(held) / bytes.size(), double(held) / bytes.size() <= 2.0 ? "met" : "MISSED");
-    const double freeing = medianMs(runs, [&] { QuoteLibrary::load(dir.path(), table); },
-                                    [&] { table.clearRows(); });
+                "memory of the table", held / 1e6, bytes.size() / 1e6, double(held) / bytes.size(),
+                double(held) / bytes.size() <= 2.0 ? "met" : "MISSED");
+    const double freeing = medianMs(
+        runs, [&] { QuoteLibrary::load(dir.path(), table); }, [&] { table.clearRows(); });
     report("free", freeing, loadFloor, 0.3);
 
     // Save.
@@ -119,8 +120,8 @@ int main(int argc, char *argv[])
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
     });
-    const double sort = medianMs(3, [&] { QuoteLibrary::load(dir.path(), table); },
-                                 [&] { table.sortByColumn(0); });
+    const double sort = medianMs(
+        3, [&] { QuoteLibrary::load(dir.path(), table); }, [&] { table.sortByColumn(0); });
     report("sort by author", sort, sortFloor, 0.7);
     return 0;
 }

@@ -16,9 +16,9 @@ struct Bench
     Module1 state;
     FakeQuizView view;
     QuoteTable quotes;
-    HighScoreTable scores{dir.path()};
-    QRandomGenerator random{7};
-    QuizEngine engine{state, view, quotes, scores, random};
+    HighScoreTable scores {dir.path()};
+    QRandomGenerator random {7};
+    QuizEngine engine {state, view, quotes, scores, random};
 
     explicit Bench(int rows)
     {
@@ -48,13 +48,16 @@ int main(int argc, char *argv[])
         Bench b(rows);
         const double start = medianMs(runs, nullptr, [&] { b.engine.StartTest_Action(); });
         // Draws: questions 2 to 20, each with the answer before it.
-        const double rest = medianMs(runs, [&] { b.engine.StartTest_Action(); }, [&] {
-            for (int q = 1; q <= 20; ++q)
-                b.answerAndNext(q);
-        });
+        const double rest = medianMs(
+            runs, [&] { b.engine.StartTest_Action(); },
+            [&] {
+                for (int q = 1; q <= 20; ++q)
+                    b.answerAndNext(q);
+            });
         const double perDraw = rest / 19;
-        std::printf("%8d rows: start a test %8.3f ms, 20 answers and 19 draws %8.3f ms (%.4f ms each)\n",
-                    rows, start, rest, perDraw);
+        std::printf(
+            "%8d rows: start a test %8.3f ms, 20 answers and 19 draws %8.3f ms (%.4f ms each)\n",
+            rows, start, rest, perDraw);
         if (rows == 124) {
             drawSmall = perDraw;
             continue;

@@ -36,7 +36,8 @@ inline qint64 residentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
 }
 
-inline void report(const char *what, double value, double floor, double goal, const char *unit = "ms")
+inline void report(const char *what, double value, double floor, double goal,
+                   const char *unit = "ms")
 {
     std::printf("%-22s %9.1f %s   floor %9.1f %s   ratio %5.2f   goal <= %.2f  %s\n", what, value,
                 unit, floor, unit, value / floor, goal, value / floor <= goal ? "met" : "MISSED");

@@ -15,9 +15,9 @@ public:
     QStringList choices;
     bool answerBoxEnabled = true, bannerVisible = false, labelVisible = false,
          rightAuthorVisible = false, testOverVisible = false, captionsVisible = true;
-    std::array<bool, 3> enabled{true, true, true};
-    std::array<bool, 3> isDefault{true, false, false};
-    std::array<bool, 3> armed{false, false, false};
+    std::array<bool, 3> enabled {true, true, true};
+    std::array<bool, 3> isDefault {true, false, false};
+    std::array<bool, 3> armed {false, false, false};
     QList<Sound> sounds;
     QStringList messages;
     int maintenanceShownModal = 0, nameEntryShown = 0, focusCount = 0;
@@ -55,5 +55,5 @@ public:
             onMaintenanceModal();
     }
     void showNameEntry() override { ++nameEntryShown; }
-    void placeAndHideHighScores() override {}
+    void placeAndHideHighScores() override { }
 };

@@ -19,8 +19,14 @@ private slots:
     void sortingKeepsStoredOrder();
 };
 
-static QString author(int i) { return QString::fromLatin1(defaultQuotes()[size_t(i)].author); }
-static QString quote(int i) { return QString::fromLatin1(defaultQuotes()[size_t(i)].quote); }
+static QString author(int i)
+{
+    return QString::fromLatin1(defaultQuotes()[size_t(i)].author);
+}
+static QString quote(int i)
+{
+    return QString::fromLatin1(defaultQuotes()[size_t(i)].quote);
+}
 
 void TestDefaultQuotes::shapeOfTheList()
 {

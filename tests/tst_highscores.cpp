@@ -61,32 +61,32 @@ void TestHighScores::firstRunCreatesFile()
     QCOMPARE(fileBytes(dir.path()), QByteArray(" \t0\n").repeated(10));
     QCOMPARE(t.rowCount(), 10);
     for (const auto &e : t.entries())
-        QCOMPARE(e, (HighScoreTable::Entry{u" "_qs, u"0"_qs}));
+        QCOMPARE(e, (HighScoreTable::Entry {u" "_qs, u"0"_qs}));
 }
 
 void TestHighScores::reading_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QList<HighScoreTable::Entry>>("first");  // the first rows expected
-    QTest::addColumn<QByteArray>("savedAgain");               // what the next save writes
+    QTest::addColumn<QList<HighScoreTable::Entry>>("first"); // the first rows expected
+    QTest::addColumn<QByteArray>("savedAgain"); // what the next save writes
     using E = HighScoreTable::Entry;
-    QTest::addRow("short file") << QByteArray("Ann\t5\n")
-                                << QList<E>{{"Ann", "5"}, {"", ""}}
+    QTest::addRow("short file") << QByteArray("Ann\t5\n") << QList<E> {{"Ann", "5"}, {"", ""}}
                                 << QByteArray("Ann\t5\n") + QByteArray("\t\n").repeated(9);
-    QTest::addRow("no TAB") << QByteArray("Ann\n") << QList<E>{{"Ann", ""}}
+    QTest::addRow("no TAB") << QByteArray("Ann\n") << QList<E> {{"Ann", ""}}
                             << QByteArray("Ann\t\n") + QByteArray("\t\n").repeated(9);
     QTest::addRow("CRLF and CR") << QByteArray("A\t1\r\nB\t2\rC\t3\r\n")
-                                 << QList<E>{{"A", "1"}, {"B", "2"}, {"C", "3"}, {"", ""}}
-                                 << QByteArray("A\t1\nB\t2\nC\t3\n") + QByteArray("\t\n").repeated(7);
-    QTest::addRow("twelve lines") << tenLines({"9", "8", "7", "6", "5", "4", "3", "2", "1", "0", "x", "y"})
-                                  << QList<E>{{"P0", "9"}}
+                                 << QList<E> {{"A", "1"}, {"B", "2"}, {"C", "3"}, {"", ""}}
+                                 << QByteArray("A\t1\nB\t2\nC\t3\n")
+            + QByteArray("\t\n").repeated(7);
+    QTest::addRow("twelve lines") << tenLines(
+        {"9", "8", "7", "6", "5", "4", "3", "2", "1", "0", "x", "y"})
+                                  << QList<E> {{"P0", "9"}}
                                   << tenLines({"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"});
-    QTest::addRow("third field dropped") << QByteArray("A\t1\textra\n")
-                                         << QList<E>{{"A", "1"}}
+    QTest::addRow("third field dropped") << QByteArray("A\t1\textra\n") << QList<E> {{"A", "1"}}
                                          << QByteArray("A\t1\n") + QByteArray("\t\n").repeated(9);
-    QTest::addRow("blank line kept as a row") << QByteArray("A\t1\n\nB\t2\n")
-                                              << QList<E>{{"A", "1"}, {"", ""}, {"B", "2"}}
-                                              << QByteArray("A\t1\n\t\nB\t2\n") + QByteArray("\t\n").repeated(7);
+    QTest::addRow("blank line kept as a row")
+        << QByteArray("A\t1\n\nB\t2\n") << QList<E> {{"A", "1"}, {"", ""}, {"B", "2"}}
+        << QByteArray("A\t1\n\t\nB\t2\n") + QByteArray("\t\n").repeated(7);
 }
 
 void TestHighScores::reading()
@@ -139,7 +139,7 @@ void TestHighScores::insertBelowEqualScores()
     HighScoreTable t(dir.path());
     t.load();
     t.insert(u"New"_qs, 50);
-    QCOMPARE(t.entries().at(4), (HighScoreTable::Entry{u"New"_qs, u"50"_qs}));
+    QCOMPARE(t.entries().at(4), (HighScoreTable::Entry {u"New"_qs, u"50"_qs}));
     QCOMPARE(t.entries().at(2).name, u"P2"_qs);
     QCOMPARE(t.entries().at(3).name, u"P3"_qs);
     QCOMPARE(t.entries().at(9).name, u"P8"_qs); // the last 0 entry fell out
@@ -149,7 +149,7 @@ void TestHighScores::insertBelowEqualScores()
     QCOMPARE(again.entries(), t.entries());
 
     // A score of 12abc ranks as 12.
-    QList<HighScoreTable::Entry> rows{{"a", "5"}, {"b", "12abc"}, {"c", "20"}};
+    QList<HighScoreTable::Entry> rows {{"a", "5"}, {"b", "12abc"}, {"c", "20"}};
     HighScoreTable::rank(rows);
     QCOMPARE(rows.at(1).name, u"b"_qs);
 }
@@ -160,7 +160,7 @@ void TestHighScores::insertIntoDefaults()
     HighScoreTable t(dir.path());
     t.load();
     t.insert(u"Zoë"_qs, 7);
-    QCOMPARE(t.entries().at(0), (HighScoreTable::Entry{u"Zoë"_qs, u"7"_qs}));
+    QCOMPARE(t.entries().at(0), (HighScoreTable::Entry {u"Zoë"_qs, u"7"_qs}));
     QCOMPARE(t.rowCount(), 10);
     QCOMPARE(fileBytes(dir.path()), "Zo\xC3\xAB\t7\n" + QByteArray(" \t0\n").repeated(9));
 }

@@ -23,9 +23,9 @@ struct Game
     Module1 state;
     FakeQuizView view;
     QuoteTable quotes;
-    HighScoreTable scores{dir.path()};
-    QRandomGenerator random{12345};
-    QuizEngine engine{state, view, quotes, scores, random};
+    HighScoreTable scores {dir.path()};
+    QRandomGenerator random {12345};
+    QuizEngine engine {state, view, quotes, scores, random};
 
     explicit Game(int rows)
     {
@@ -87,8 +87,8 @@ void TestQuizEngine::idleAfterOpen()
     QCOMPARE(g.view.question, u"0"_qs);
     QVERIFY(g.view.quote.isEmpty());
     QVERIFY(!g.view.answerBoxEnabled);
-    QCOMPARE(g.view.enabled, (std::array<bool, 3>{true, false, false}));
-    QCOMPARE(g.view.isDefault, (std::array<bool, 3>{true, false, false}));
+    QCOMPARE(g.view.enabled, (std::array<bool, 3> {true, false, false}));
+    QCOMPARE(g.view.isDefault, (std::array<bool, 3> {true, false, false}));
     QVERIFY(!g.view.bannerVisible && !g.view.labelVisible && !g.view.rightAuthorVisible);
     QVERIFY(!g.view.testOverVisible && !g.view.captionsVisible);
 }
@@ -125,8 +125,8 @@ void TestQuizEngine::wholeTest()
         asked.insert(g.engine.drawnRow());
         QVERIFY(g.view.answerBoxEnabled && g.view.captionsVisible);
         QVERIFY(!g.view.bannerVisible && !g.view.labelVisible && !g.view.rightAuthorVisible);
-        QCOMPARE(g.view.enabled, (std::array<bool, 3>{false, false, false}));
-        QCOMPARE(g.view.isDefault, (std::array<bool, 3>{false, false, false}));
+        QCOMPARE(g.view.enabled, (std::array<bool, 3> {false, false, false}));
+        QCOMPARE(g.view.isDefault, (std::array<bool, 3> {false, false, false}));
 
         // Choosing an author enables My Answer and makes it the default.
         const bool right = pattern[q - 1] == u'R';
@@ -146,7 +146,8 @@ void TestQuizEngine::wholeTest()
         g.view.answer = right ? g.state.CorrectAnswer : u"Nobody"_qs;
 
         if (q < 20) {
-            QVERIFY(g.view.enabled[QuizView::NextQuestion] && g.view.isDefault[QuizView::NextQuestion]);
+            QVERIFY(g.view.enabled[QuizView::NextQuestion]
+                    && g.view.isDefault[QuizView::NextQuestion]);
             QVERIFY(!g.view.enabled[QuizView::StartTest]);
             QCOMPARE(g.view.armed[QuizView::Timer3], right);
             if (!right)
@@ -163,8 +164,8 @@ void TestQuizEngine::wholeTest()
     QCOMPARE(g.state.Points, points);
     QVERIFY(g.view.testOverVisible && !g.view.captionsVisible);
     QCOMPARE(g.view.question, u"20"_qs);
-    QCOMPARE(g.view.enabled, (std::array<bool, 3>{true, false, false}));
-    QCOMPARE(g.view.isDefault, (std::array<bool, 3>{true, false, false}));
+    QCOMPARE(g.view.enabled, (std::array<bool, 3> {true, false, false}));
+    QCOMPARE(g.view.isDefault, (std::array<bool, 3> {true, false, false}));
     const bool lastRight = pattern.back() == u'R';
     QCOMPARE(g.view.quote.isEmpty(), lastRight);
     QCOMPARE(g.view.answerBoxEnabled, !lastRight);
@@ -237,7 +238,7 @@ void TestQuizEngine::nextWithinTheSecondAdvancesOnce()
     g.answer(true);
     g.engine.NextQuestion_Action(); // the player does not wait
     QCOMPARE(g.view.question, u"2"_qs);
-    g.fire(QuizView::Timer3);        // the automatic advance then does nothing
+    g.fire(QuizView::Timer3); // the automatic advance then does nothing
     QCOMPARE(g.view.question, u"2"_qs);
     QCOMPARE(g.state.Z, 122);
 }
@@ -254,7 +255,7 @@ void TestQuizEngine::quitInTheMiddle()
     QCOMPARE(g.view.question, u"0"_qs);
     QVERIFY(g.view.quote.isEmpty() && !g.view.answerBoxEnabled);
     QCOMPARE(g.view.choices.size(), 10); // still in the list, but the box is disabled
-    QCOMPARE(g.view.enabled, (std::array<bool, 3>{true, false, false}));
+    QCOMPARE(g.view.enabled, (std::array<bool, 3> {true, false, false}));
     QVERIFY(g.view.isDefault[QuizView::StartTest]);
     QVERIFY(!g.view.rightAuthorVisible && !g.view.bannerVisible);
 
@@ -293,7 +294,7 @@ void TestQuizEngine::newTestDisarmsTimers()
     g.answer(false); // arms the clear after a wrong last answer
     QVERIFY(g.view.armed[QuizView::Timer1]);
     g.engine.StartTest_Action();
-    QCOMPARE(g.view.armed, (std::array<bool, 3>{false, false, false}));
+    QCOMPARE(g.view.armed, (std::array<bool, 3> {false, false, false}));
     // So the new first question keeps its quote and its answer box.
     g.fire(QuizView::Timer1);
     QVERIFY(!g.view.quote.isEmpty() && g.view.answerBoxEnabled);
@@ -329,7 +330,7 @@ void TestQuizEngine::soundsFollowTheFlag()
     g.answer(true);
     g.engine.NextQuestion_Action();
     g.answer(false);
-    QCOMPARE(g.view.sounds, (QList<QuizView::Sound>{QuizView::OK3, QuizView::Laser}));
+    QCOMPARE(g.view.sounds, (QList<QuizView::Sound> {QuizView::OK3, QuizView::Laser}));
 }
 
 void TestQuizEngine::highScoreAtTheEnd()

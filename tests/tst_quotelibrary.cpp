@@ -54,29 +54,33 @@ void TestQuoteLibrary::reading_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Rows>("expected");
-    QTest::addRow("empty file") << QByteArray() << Rows{};
-    QTest::addRow("LF") << QByteArray("a\t1\nb\t2\n") << Rows{{"a", "1"}, {"b", "2"}};
-    QTest::addRow("CRLF") << QByteArray("a\t1\r\nb\t2\r\n") << Rows{{"a", "1"}, {"b", "2"}};
-    QTest::addRow("CR") << QByteArray("a\t1\rb\t2") << Rows{{"a", "1"}, {"b", "2"}};
+    QTest::addRow("empty file") << QByteArray() << Rows {};
+    QTest::addRow("LF") << QByteArray("a\t1\nb\t2\n") << Rows {{"a", "1"}, {"b", "2"}};
+    QTest::addRow("CRLF") << QByteArray("a\t1\r\nb\t2\r\n") << Rows {{"a", "1"}, {"b", "2"}};
+    QTest::addRow("CR") << QByteArray("a\t1\rb\t2") << Rows {{"a", "1"}, {"b", "2"}};
     QTest::addRow("mixed, no end") << QByteArray("a\t1\rb\t2\r\nc\t3\nd\t4")
-                                   << Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}};
+                                   << Rows {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}};
     QTest::addRow("blank lines skipped, reading goes on")
         << QByteArray("a\t1\nb\t2\n\nc\t3\n\r\n\nd\t4\n")
-        << Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}};
-    QTest::addRow("first line blank") << QByteArray("\na\t1\n") << Rows{{"a", "1"}};
-    QTest::addRow("no TAB") << QByteArray("Ann\n") << Rows{{"Ann", ""}};
-    QTest::addRow("author and TAB only") << QByteArray("Ann\t\n") << Rows{{"Ann", ""}};
-    QTest::addRow("lone TAB") << QByteArray("\t\n") << Rows{{"", ""}};
-    QTest::addRow("third field dropped") << QByteArray("a\tb\tc\td\n") << Rows{{"a", "b"}};
-    QTest::addRow("spaces kept") << QByteArray("  a \t b \n") << Rows{{"  a ", " b "}};
-    QTest::addRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF" "a\t1\n") << Rows{{"a", "1"}};
+        << Rows {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}};
+    QTest::addRow("first line blank") << QByteArray("\na\t1\n") << Rows {{"a", "1"}};
+    QTest::addRow("no TAB") << QByteArray("Ann\n") << Rows {{"Ann", ""}};
+    QTest::addRow("author and TAB only") << QByteArray("Ann\t\n") << Rows {{"Ann", ""}};
+    QTest::addRow("lone TAB") << QByteArray("\t\n") << Rows {{"", ""}};
+    QTest::addRow("third field dropped") << QByteArray("a\tb\tc\td\n") << Rows {{"a", "b"}};
+    QTest::addRow("spaces kept") << QByteArray("  a \t b \n") << Rows {{"  a ", " b "}};
+    QTest::addRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF"
+                                             "a\t1\n")
+                               << Rows {{"a", "1"}};
     QTest::addRow("UTF-8 text") << QByteArray("\xC3\x89mile\t\xE2\x80\xA6\n")
-                                << Rows{{u"Émile"_qs, u"…"_qs}};
-    QTest::addRow("UTF-16 LE with BOM")
-        << QByteArray("\xFF\xFE" "a\0\t\0\xE9\0\r\0\n\0b\0", 14) << Rows{{"a", u"é"_qs}, {"b", ""}};
-    QTest::addRow("UTF-16 BE with BOM") << QByteArray("\xFE\xFF\0a\0\t\0z", 8) << Rows{{"a", "z"}};
-    QTest::addRow("NUL bytes") << QByteArray("a\0b\tq\0\n", 7)
-                               << Rows{{QString::fromLatin1("a\0b", 3), QString::fromLatin1("q\0", 2)}};
+                                << Rows {{u"Émile"_qs, u"…"_qs}};
+    QTest::addRow("UTF-16 LE with BOM") << QByteArray("\xFF\xFE"
+                                                      "a\0\t\0\xE9\0\r\0\n\0b\0",
+                                                      14)
+                                        << Rows {{"a", u"é"_qs}, {"b", ""}};
+    QTest::addRow("UTF-16 BE with BOM") << QByteArray("\xFE\xFF\0a\0\t\0z", 8) << Rows {{"a", "z"}};
+    QTest::addRow("NUL bytes") << QByteArray(
+        "a\0b\tq\0\n", 7) << Rows {{QString::fromLatin1("a\0b", 3), QString::fromLatin1("q\0", 2)}};
 }
 
 void TestQuoteLibrary::reading()
@@ -201,7 +205,8 @@ void TestQuoteLibrary::failedSaveKeepsOldFile()
         writeBytes(path, "old\tfile\n");
         QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
         QVERIFY(!QuoteLibrary::save(locked.path(), t, &why));
-        QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(locked.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(fileBytes(path), QByteArray("old\tfile\n"));
     }
 

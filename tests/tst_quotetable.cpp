@@ -56,8 +56,11 @@ void TestQuoteTable::addKeepsTextsAsTheyAre()
     t.addRow(u"Ann"_qs, u"Same"_qs);
     t.addRow(u"Ann"_qs, u"Same"_qs);
     t.addRow(u"Émile Zola"_qs, u"J'accuse…!"_qs);
-    QCOMPARE(rowsOf(t), Rows({{"  spaced  ", ""}, {"Ann", "Same"}, {"Ann", "Same"},
-                              {u"Émile Zola"_qs, u"J'accuse…!"_qs}}));
+    QCOMPARE(rowsOf(t),
+             Rows({{"  spaced  ", ""},
+                   {"Ann", "Same"},
+                   {"Ann", "Same"},
+                   {u"Émile Zola"_qs, u"J'accuse…!"_qs}}));
     QCOMPARE(t.data(t.index(0, 0)).toString(), u"  spaced  "_qs);
     QCOMPARE(t.headerData(0, Qt::Horizontal).toString(), u"Author"_qs);
     QCOMPARE(t.headerData(1, Qt::Horizontal).toString(), u"Quote"_qs);
@@ -99,24 +102,24 @@ void TestQuoteTable::sort_data()
     QTest::addColumn<Rows>("rows");
     QTest::addColumn<int>("column");
     QTest::addColumn<Rows>("expected");
-    QTest::addRow("ignores case") << Rows{{"bob", "1"}, {"Alice", "2"}, {"alice", "3"}, {"Bob", "4"}}
-                                  << 0
-                                  << Rows{{"Alice", "2"}, {"alice", "3"}, {"bob", "1"}, {"Bob", "4"}};
+    QTest::addRow("ignores case")
+        << Rows {{"bob", "1"}, {"Alice", "2"}, {"alice", "3"}, {"Bob", "4"}} << 0
+        << Rows {{"Alice", "2"}, {"alice", "3"}, {"bob", "1"}, {"Bob", "4"}};
     QTest::addRow("stable on equal texts")
-        << Rows{{"x", "3"}, {"a", "2"}, {"x", "1"}, {"a", "0"}} << 0
-        << Rows{{"a", "2"}, {"a", "0"}, {"x", "3"}, {"x", "1"}};
-    QTest::addRow("by quote") << Rows{{"a", "Zebra"}, {"b", "apple"}, {"c", "Mango"}} << 1
-                              << Rows{{"b", "apple"}, {"c", "Mango"}, {"a", "Zebra"}};
-    QTest::addRow("prefix first") << Rows{{"Anne Frank", ""}, {"Ann", ""}, {"ANN", ""}} << 0
-                                  << Rows{{"Ann", ""}, {"ANN", ""}, {"Anne Frank", ""}};
+        << Rows {{"x", "3"}, {"a", "2"}, {"x", "1"}, {"a", "0"}} << 0
+        << Rows {{"a", "2"}, {"a", "0"}, {"x", "3"}, {"x", "1"}};
+    QTest::addRow("by quote") << Rows {{"a", "Zebra"}, {"b", "apple"}, {"c", "Mango"}} << 1
+                              << Rows {{"b", "apple"}, {"c", "Mango"}, {"a", "Zebra"}};
+    QTest::addRow("prefix first") << Rows {{"Anne Frank", ""}, {"Ann", ""}, {"ANN", ""}} << 0
+                                  << Rows {{"Ann", ""}, {"ANN", ""}, {"Anne Frank", ""}};
     QTest::addRow("past eight letters")
-        << Rows{{"Abcdefghij", "2"}, {"abcdefghiA", "1"}, {"ABCDEFGHI", "0"}} << 0
-        << Rows{{"ABCDEFGHI", "0"}, {"abcdefghiA", "1"}, {"Abcdefghij", "2"}};
+        << Rows {{"Abcdefghij", "2"}, {"abcdefghiA", "1"}, {"ABCDEFGHI", "0"}} << 0
+        << Rows {{"ABCDEFGHI", "0"}, {"abcdefghiA", "1"}, {"Abcdefghij", "2"}};
     QTest::addRow("accented letters fold too")
-        << Rows{{u"Éva"_qs, "1"}, {u"éva"_qs, "2"}, {u"Ézra"_qs, "3"}, {"Eve", "4"}} << 0
-        << Rows{{"Eve", "4"}, {u"Éva"_qs, "1"}, {u"éva"_qs, "2"}, {u"Ézra"_qs, "3"}};
-    QTest::addRow("empty texts first") << Rows{{"b", ""}, {"", "x"}, {" ", "y"}} << 0
-                                       << Rows{{"", "x"}, {" ", "y"}, {"b", ""}};
+        << Rows {{u"Éva"_qs, "1"}, {u"éva"_qs, "2"}, {u"Ézra"_qs, "3"}, {"Eve", "4"}} << 0
+        << Rows {{"Eve", "4"}, {u"Éva"_qs, "1"}, {u"éva"_qs, "2"}, {u"Ézra"_qs, "3"}};
+    QTest::addRow("empty texts first")
+        << Rows {{"b", ""}, {"", "x"}, {" ", "y"}} << 0 << Rows {{"", "x"}, {" ", "y"}, {"b", ""}};
 }
 
 void TestQuoteTable::sort()

@@ -48,8 +48,8 @@ QuoteStore QuoteFormat::parse(QByteArray bytes)
         } else {
             r.authorLength = qint32(tab - line);
             const char *quote = tab + 1;
-            const char *tab2 = static_cast<const char *>(
-                std::memchr(quote, '\t', size_t(lineEnd - quote)));
+            const char *tab2
+                = static_cast<const char *>(std::memchr(quote, '\t', size_t(lineEnd - quote)));
             r.quoteOffset = quote - base;
             r.quoteLength = qint32((tab2 ? tab2 : lineEnd) - quote);
         }
@@ -61,7 +61,8 @@ QuoteStore QuoteFormat::parse(QByteArray bytes)
         const char *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
         const char *stretchEnd = lf ? lf : end;
         while (p < stretchEnd) {
-            const char *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(stretchEnd - p)));
+            const char *cr
+                = static_cast<const char *>(std::memchr(p, '\r', size_t(stretchEnd - p)));
             const char *lineEnd = cr ? cr : stretchEnd;
             addLine(p, lineEnd);
             p = cr ? cr + 1 : stretchEnd;
@@ -77,7 +78,7 @@ QByteArray QuoteFormat::serialize(const QuoteStore &store)
     qsizetype total = 0;
     for (int i = 0; i < store.rowCount(); ++i)
         total += store.cellUtf8(i, QuoteStore::Author).size()
-                 + store.cellUtf8(i, QuoteStore::Quote).size() + 2;
+            + store.cellUtf8(i, QuoteStore::Quote).size() + 2;
     QByteArray out(total, Qt::Uninitialized);
     char *w = out.data();
     for (int i = 0; i < store.rowCount(); ++i) {

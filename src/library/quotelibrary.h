@@ -11,8 +11,8 @@ namespace QuoteLibrary {
 QString filePath(const QString &folder);
 
 enum class LoadResult {
-    Loaded,     // the file was read into the table
-    Defaults,   // there was no file: the table holds the built-in list
+    Loaded, // the file was read into the table
+    Defaults, // there was no file: the table holds the built-in list
     Unreadable, // the file could not be read: the table holds the built-in list
 };
 

@@ -138,7 +138,7 @@ std::vector<int> QuoteStore::sortedOrder(int column) const
         if (x.key != y.key)
             return x.key < y.key;
         return std::u16string_view(base + x.offset, x.length)
-               < std::u16string_view(base + y.offset, y.length);
+            < std::u16string_view(base + y.offset, y.length);
     });
 
     std::vector<int> order(entries.size());

@@ -3,7 +3,7 @@
 #include "core/textfuncs.h"
 #include "defaultquotes.h"
 
-QuoteTable::QuoteTable(QObject *parent) : QAbstractTableModel(parent) {}
+QuoteTable::QuoteTable(QObject *parent) : QAbstractTableModel(parent) { }
 
 int QuoteTable::rowCount(const QModelIndex &parent) const
 {

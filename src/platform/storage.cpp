@@ -8,14 +8,12 @@
 
 QString preferencesFolder()
 {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(folder);
     return folder;
 }
 
-bool saveFileAtomically(const QString &path, const QByteArray &content,
-                        QString *errorString)
+bool saveFileAtomically(const QString &path, const QByteArray &content, QString *errorString)
 {
     auto fail = [&](const QString &why) {
         if (errorString)
@@ -54,8 +52,8 @@ bool readWholeFile(const QString &path, QByteArray *content, QString *errorStrin
     }
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         if (errorString)
-            *errorString = QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
-                                                  : file.errorString();
+            *errorString
+                = QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString();
         return false;
     }
     *content = file.readAll();

@@ -16,5 +16,4 @@ bool saveFileAtomically(const QString &path, const QByteArray &content,
 
 // Reads a whole stored file. Returns false when it does not exist or cannot
 // be read (errorString says why; a missing file leaves it empty).
-bool readWholeFile(const QString &path, QByteArray *content,
-                   QString *errorString = nullptr);
+bool readWholeFile(const QString &path, QByteArray *content, QString *errorString = nullptr);

@@ -25,15 +25,15 @@ public:
     QuizEngine(Module1 &state, QuizView &view, QuoteTable &quotes, HighScoreTable &scores,
                QRandomGenerator &random);
 
-    void Initialize();             // reset to idle (window open, Quit button)
-    void StartTest_Action();       // Start Test button
-    void ComboBox1_TextChanged();  // the answer text changed
-    void Enter_Action();           // My Answer button: judge the answer
-    void NextQuestion_Action();    // Next button
-    void Quit_Action();            // Quit button: back to idle
-    void Timer1_Action();          // clear after a wrong last answer
-    void Timer2_Action();          // hide the banner
-    void Timer3_Action();          // automatic advance after a right answer
+    void Initialize(); // reset to idle (window open, Quit button)
+    void StartTest_Action(); // Start Test button
+    void ComboBox1_TextChanged(); // the answer text changed
+    void Enter_Action(); // My Answer button: judge the answer
+    void NextQuestion_Action(); // Next button
+    void Quit_Action(); // Quit button: back to idle
+    void Timer1_Action(); // clear after a wrong last answer
+    void Timer2_Action(); // hide the banner
+    void Timer3_Action(); // automatic advance after a right answer
 
     void Setup();
     void HandleChoices();

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 HighScoreTable::HighScoreTable(const QString &folder, QObject *parent)
-    : QAbstractTableModel(parent), m_folder(folder), m_rows(Rows, Entry{u" "_qs, u"0"_qs})
+    : QAbstractTableModel(parent), m_folder(folder), m_rows(Rows, Entry {u" "_qs, u"0"_qs})
 {
 }
 
@@ -63,7 +63,7 @@ Qt::ItemFlags HighScoreTable::flags(const QModelIndex &index) const
 void HighScoreTable::load()
 {
     const QString path = filePath(m_folder);
-    QList<Entry> rows(Rows, Entry{u" "_qs, u"0"_qs});
+    QList<Entry> rows(Rows, Entry {u" "_qs, u"0"_qs});
     if (!QFileInfo::exists(path)) {
         beginResetModel();
         m_rows = rows;
