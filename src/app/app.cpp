@@ -1,21 +1,58 @@
 #include "app.h"
 
+#include "app/soundboard.h"
+#include "app/soundsetting.h"
 #include "library/quotelibrary.h"
 #include "library/quotetable.h"
+#include "platform/dialogs.h"
+#include "quiz/quizengine.h"
 #include "quiz/window1.h"
+#include "scores/congratulations.h"
+#include "scores/gamescores.h"
+#include "scores/highscoretable.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
 
 App::App(const QString &folder, QObject *parent)
-    : QObject(parent), m_folder(folder), m_quotes(std::make_unique<QuoteTable>())
+    : QObject(parent),
+      m_folder(folder),
+      m_random(QRandomGenerator::securelySeeded()),
+      m_quotes(std::make_unique<QuoteTable>()),
+      m_scores(std::make_unique<HighScoreTable>(folder)),
+      m_dialogs(std::make_unique<Dialogs>()),
+      m_sounds(std::make_unique<SoundBoard>())
 {
+    // A session that ends without the main window being closed still keeps
+    // the player's library.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!m_ended)
+            Event_Close();
+    });
 }
 
-App::~App() = default;
+App::~App()
+{
+    delete m_gameScores;
+    delete m_congratulations;
+    delete m_maintenance;
+}
+
+void App::setDialogs(std::unique_ptr<Dialogs> dialogs)
+{
+    m_dialogs = std::move(dialogs);
+}
 
 void App::start()
 {
     Event_Open();
+    window1()->Event_Open();
     window1()->show();
 }
 
@@ -28,15 +65,120 @@ void App::Event_Open()
 
 void App::Event_Close()
 {
+    m_ended = true;
     QString why;
+    if (!SoundSetting::write(m_folder, m_state.SoundFlag, &why))
+        qWarning().noquote() << "The sound setting could not be saved:" << why;
     if (!QuoteLibrary::save(m_folder, *m_quotes, &why))
         qWarning().noquote() << "The quote library could not be saved:" << why;
 }
 
 Window1 *App::window1()
 {
-    if (!m_window1) {
+    if (!m_window1)
         m_window1 = std::make_unique<Window1>(*this);
-    }
     return m_window1.get();
+}
+
+QuizEngine &App::engine(QuizView &view)
+{
+    if (!m_engine)
+        m_engine = std::make_unique<QuizEngine>(m_state, view, *m_quotes, *m_scores, m_random);
+    return *m_engine;
+}
+
+void App::readSoundSetting()
+{
+    m_state.SoundFlag = SoundSetting::read(m_folder);
+}
+
+void App::setSound(bool on)
+{
+    m_state.SoundFlag = on;
+}
+
+void App::playSound(QuizView::Sound sound)
+{
+    if (m_state.SoundFlag)
+        m_sounds->play(sound);
+}
+
+GameScores *App::gameScores()
+{
+    if (!m_gameScores) {
+        m_scores->load();
+        m_gameScores = new GameScores(*this);
+    }
+    return m_gameScores;
+}
+
+GameScores *App::existingGameScores() const
+{
+    return m_gameScores;
+}
+
+Congratulations *App::congratulations() const
+{
+    return m_congratulations;
+}
+
+void App::placeAndHideHighScores()
+{
+    GameScores *w = gameScores();
+    w->move(740, 70);
+    w->hide();
+}
+
+void App::showHighScores()
+{
+    GameScores *w = gameScores();
+    w->move(600, 70);
+    w->show();
+    w->raise();
+}
+
+void App::showNameEntry()
+{
+    if (!m_congratulations)
+        m_congratulations = new Congratulations(*this);
+    m_congratulations->offer(m_state.Points);
+}
+
+void App::hideMaintenance()
+{
+    if (m_maintenance)
+        m_maintenance->hide();
+}
+
+void App::showMaintenanceModal()
+{
+    // A plain editor of the quote table, enough to get back to 30 quotes.
+    if (!m_maintenance) {
+        auto *dialog = new QDialog;
+        dialog->setObjectName(QStringLiteral("Maintenance"));
+        dialog->setWindowTitle(tr("Maintenance"));
+        auto *view = new QTableView(dialog);
+        view->setObjectName(QStringLiteral("Wordwell"));
+        view->setModel(m_quotes.get());
+        view->horizontalHeader()->setStretchLastSection(true);
+        auto *defaults = new QPushButton(tr("Use Default List"), dialog);
+        defaults->setObjectName(QStringLiteral("UseDefaultList"));
+        defaults->setAutoDefault(false);
+        auto *close = new QPushButton(tr("Close Window"), dialog);
+        close->setObjectName(QStringLiteral("CloseWindow"));
+        close->setAutoDefault(false);
+        connect(defaults, &QPushButton::clicked, this, [this] { m_quotes->restoreDefaults(); });
+        connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+        auto *buttons = new QHBoxLayout;
+        buttons->addWidget(defaults);
+        buttons->addStretch();
+        buttons->addWidget(close);
+        auto *layout = new QVBoxLayout(dialog);
+        layout->addWidget(view);
+        layout->addLayout(buttons);
+        dialog->resize(700, 480);
+        m_maintenance = dialog;
+    }
+    m_maintenance->move(40, 70);
+    m_maintenance->exec();
 }

@@ -1,12 +1,23 @@
 #pragma once
 
+#include "quiz/module1.h"
+#include "quiz/quizview.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <memory>
 
+class Congratulations;
+class Dialogs;
+class GameScores;
+class HighScoreTable;
+class QuizEngine;
 class QuoteTable;
+class QDialog;
+class SoundBoard;
 class Window1;
 
 // The application object: owns the game's state and its windows for the
@@ -15,6 +26,8 @@ class App : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr const char *OrderPageUrl = "https://vantrel.example.com/order?lang=en";
+
     // folder: where the stored files live (the preferences folder).
     explicit App(const QString &folder, QObject *parent = nullptr);
     ~App() override;
@@ -26,15 +39,45 @@ public:
     // file (or the built-in list).
     void Event_Open();
     // The end of a run, from the main window's close event: stores the
-    // library file.
+    // sound setting and the library file.
     void Event_Close();
 
     const QString &folder() const { return m_folder; }
+    Module1 &state() { return m_state; }
     QuoteTable &quoteTable() { return *m_quotes; }
+    HighScoreTable &highScores() { return *m_scores; }
+    Dialogs &dialogs() { return *m_dialogs; }
+    void setDialogs(std::unique_ptr<Dialogs> dialogs);
+    SoundBoard &sounds() { return *m_sounds; }
     Window1 *window1();
+    QuizEngine &engine(QuizView &view);
+
+    void readSoundSetting();
+    void setSound(bool on);
+    void playSound(QuizView::Sound sound);
+
+    // The windows other than the main one, reached by the engine.
+    GameScores *gameScores(); // created (and the table loaded) on first use
+    GameScores *existingGameScores() const;
+    Congratulations *congratulations() const;
+    void placeAndHideHighScores();
+    void showHighScores();
+    void showNameEntry();
+    void hideMaintenance();
+    void showMaintenanceModal();
 
 private:
     QString m_folder;
+    Module1 m_state;
+    QRandomGenerator m_random;
     std::unique_ptr<QuoteTable> m_quotes;
+    std::unique_ptr<HighScoreTable> m_scores;
+    std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<SoundBoard> m_sounds;
+    std::unique_ptr<QuizEngine> m_engine;
     std::unique_ptr<Window1> m_window1;
+    QPointer<GameScores> m_gameScores;
+    QPointer<Congratulations> m_congratulations;
+    QPointer<QDialog> m_maintenance;
+    bool m_ended = false;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Modal questions to the player. The program uses the Qt one; tests answer
+// through their own.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    // A message with one OK button.
+    virtual void message(QWidget *parent, const QString &text);
+    // A "Last chance" question: OK and Cancel, caution icon, Cancel the
+    // default. True for OK.
+    virtual bool confirm(QWidget *parent, const QString &text);
+};

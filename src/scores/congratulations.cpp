@@ -1,0 +1,79 @@
+#include "congratulations.h"
+
+#include "app/app.h"
+#include "platform/defaultbutton.h"
+#include "quiz/window1.h"
+#include "scores/highscoretable.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+Congratulations::Congratulations(App &app, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_app(app)
+{
+    setObjectName(QStringLiteral("Congratulations"));
+    setWindowTitle(tr("Congratulations!"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(358, 95);
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint
+                    | Qt::WindowTitleHint)
+                   & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    QFont bold(QStringLiteral("Arial"), 12);
+    bold.setBold(true);
+
+    auto *title = new QLabel(tr("Congratulations!  Your score is in the top ten."), this);
+    title->setObjectName(QStringLiteral("StaticText1"));
+    title->setGeometry(20, 20, 318, 20);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(bold);
+    auto *nameLabel = new QLabel(tr("Name:"), this);
+    nameLabel->setObjectName(QStringLiteral("StaticText2"));
+    nameLabel->setGeometry(40, 55, 47, 20);
+    nameLabel->setFont(bold);
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("NameField"));
+    m_name->setGeometry(86, 55, 100, 22);
+    m_name->setFont(QFont(QStringLiteral("Arial"), 12));
+    // Ten places, each a letter, a digit or a space.
+    m_name->setMaxLength(10);
+    m_name->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[\\p{L}\\p{N} ]{0,10}")), m_name));
+    nameLabel->setBuddy(m_name);
+    m_enter = new QPushButton(tr("Enter"), this);
+    m_enter->setObjectName(QStringLiteral("Enter"));
+    m_enter->setGeometry(234, 55, 80, 20);
+    m_enter->setFont(QFont(QStringLiteral("Arial"), 12));
+    m_enter->setAutoDefault(false);
+
+    connect(m_name, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_enter->setDefault(!text.isEmpty()); });
+    connect(m_enter, &QPushButton::clicked, this, &Congratulations::Enter_Action);
+    DefaultButtonKeys::install(this);
+    m_name->setText(m_app.state().Name);
+}
+
+void Congratulations::offer(qint32 points)
+{
+    // The result recorded is the one that qualified, even if another test
+    // has begun before Enter is pressed.
+    m_points = points;
+    move(600, 70);
+    show();
+    raise();
+    activateWindow();
+    m_name->setFocus();
+}
+
+void Congratulations::Enter_Action()
+{
+    Module1 &m = m_app.state();
+    m.Name = m_name->text();
+    hide();
+    m_app.highScores().insert(m.Name, m_points);
+    m_app.showHighScores();
+    m.NewHighScoreFlag = false;
+    m.AnswerGivenFlag = false;
+    m_app.window1()->setTestOverVisible(false);
+}

@@ -1,0 +1,54 @@
+#include "gamescores.h"
+
+#include "app/app.h"
+#include "platform/dialogs.h"
+#include "scores/highscoretable.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+
+GameScores::GameScores(App &app, QWidget *parent) : QWidget(parent, Qt::Window), m_app(app)
+{
+    setObjectName(QStringLiteral("GameScores"));
+    setWindowTitle(tr("High Scores"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(250, 236);
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint
+                    | Qt::WindowTitleHint)
+                   & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+
+    m_list = new QTableView(this);
+    m_list->setObjectName(QStringLiteral("HighScores"));
+    m_list->setGeometry(20, 20, 210, 158);
+    m_list->setFont(QFont(QStringLiteral("Arial"), 12));
+    m_list->setModel(&app.highScores());
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->horizontalHeader()->setSectionsClickable(false);
+    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->setColumnWidth(0, 210 * 65 / 100 - 2);
+    m_list->setColumnWidth(1, 210 * 35 / 100 - 2);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_list->setSortingEnabled(false);
+    m_list->setAccessibleName(tr("High scores"));
+
+    auto *clear = new QPushButton(tr("Clear Scores"), this);
+    clear->setObjectName(QStringLiteral("ClearScores"));
+    clear->setGeometry(75, 196, 100, 20);
+    QFont bold(QStringLiteral("Arial"), 12);
+    bold.setBold(true);
+    clear->setFont(bold);
+    clear->setAutoDefault(false);
+    connect(clear, &QPushButton::clicked, this, &GameScores::ClearScores_Action);
+}
+
+void GameScores::ClearScores_Action()
+{
+    if (m_app.dialogs().confirm(this, QStringLiteral("Last chance - I'm going to clear the scores!")))
+        m_app.highScores().clearScores();
+}
