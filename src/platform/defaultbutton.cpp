@@ -25,7 +25,8 @@ bool DefaultButtonKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *target = qobject_cast<QWidget *>(watched);
     // Act once, where the key first arrives: at the focus widget.
-    if (!target || target->window() != m_window || target != QApplication::focusWidget())
+    QWidget *focus = QApplication::focusWidget();
+    if (!target || target->window() != m_window || target != (focus ? focus : m_window))
         return false;
     if (qobject_cast<QPushButton *>(target))
         return false;

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "platform/defaultbutton.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "quizengine.h"
 
 #include <QCloseEvent>
@@ -18,13 +19,6 @@
 #include <QUrl>
 
 namespace {
-
-QFont arial(int points, bool bold)
-{
-    QFont f(QStringLiteral("Arial"), points);
-    f.setBold(bold);
-    return f;
-}
 
 const QString kRed = QStringLiteral("color: #FF0214;");
 
@@ -45,7 +39,7 @@ Window1::Window1(App &app, QWidget *parent) : QMainWindow(parent), m_app(app)
         auto *l = new QLabel(text, area);
         l->setObjectName(QLatin1String(name));
         l->setGeometry(geometry);
-        l->setFont(arial(points, true));
+        l->setFont(arialFont(points, true));
         l->setAlignment(align | Qt::AlignVCenter);
         l->setTextFormat(Qt::PlainText);
         return l;
@@ -54,7 +48,7 @@ Window1::Window1(App &app, QWidget *parent) : QMainWindow(parent), m_app(app)
         auto *b = new QPushButton(text, area);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(geometry);
-        b->setFont(arial(12, true));
+        b->setFont(arialFont(12, true));
         b->setAutoDefault(false);
         return b;
     };
@@ -65,7 +59,7 @@ Window1::Window1(App &app, QWidget *parent) : QMainWindow(parent), m_app(app)
     m_chosenQuote->setGeometry(64, 108, 440, 26);
     m_chosenQuote->setReadOnly(true);
     m_chosenQuote->setAlignment(Qt::AlignCenter);
-    m_chosenQuote->setFont(arial(12, true));
+    m_chosenQuote->setFont(arialFont(12, true));
     m_chosenQuote->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
     m_chosenQuote->setAccessibleName(tr("Quote"));
     m_staticText1 = label("StaticText1", {64, 82, 440, 20}, tr("Quote"), 12, Qt::AlignHCenter);
@@ -86,7 +80,7 @@ Window1::Window1(App &app, QWidget *parent) : QMainWindow(parent), m_app(app)
     m_comboBox->setEditable(true);
     m_comboBox->setInsertPolicy(QComboBox::NoInsert);
     m_comboBox->setCompleter(nullptr);
-    m_comboBox->setFont(arial(12, false));
+    m_comboBox->setFont(arialFont(12, false));
     m_comboBox->setAccessibleName(tr("Author"));
     label("StaticText9", {428, 22, 64, 20}, tr("Answer:"), 12, Qt::AlignRight);
     m_questionNo = label("QuestionNo", {503, 22, 20, 20}, QString(), 12, Qt::AlignHCenter);

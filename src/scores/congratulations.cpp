@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "platform/defaultbutton.h"
+#include "platform/fonts.h"
 #include "quiz/window1.h"
 #include "scores/highscoretable.h"
 
@@ -20,8 +21,7 @@ Congratulations::Congratulations(App &app, QWidget *parent)
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint
                     | Qt::WindowTitleHint)
                    & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
-    QFont bold(QStringLiteral("Arial"), 12);
-    bold.setBold(true);
+    const QFont bold = arialFont(12, true);
 
     auto *title = new QLabel(tr("Congratulations!  Your score is in the top ten."), this);
     title->setObjectName(QStringLiteral("StaticText1"));
@@ -35,7 +35,7 @@ Congratulations::Congratulations(App &app, QWidget *parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("NameField"));
     m_name->setGeometry(86, 55, 100, 22);
-    m_name->setFont(QFont(QStringLiteral("Arial"), 12));
+    m_name->setFont(arialFont(12, false));
     // Ten places, each a letter, a digit or a space.
     m_name->setMaxLength(10);
     m_name->setValidator(new QRegularExpressionValidator(
@@ -44,7 +44,7 @@ Congratulations::Congratulations(App &app, QWidget *parent)
     m_enter = new QPushButton(tr("Enter"), this);
     m_enter->setObjectName(QStringLiteral("Enter"));
     m_enter->setGeometry(234, 55, 80, 20);
-    m_enter->setFont(QFont(QStringLiteral("Arial"), 12));
+    m_enter->setFont(arialFont(12, false));
     m_enter->setAutoDefault(false);
 
     connect(m_name, &QLineEdit::textChanged, this,

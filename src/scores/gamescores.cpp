@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "scores/highscoretable.h"
 
 #include <QHeaderView>
@@ -21,7 +22,7 @@ GameScores::GameScores(App &app, QWidget *parent) : QWidget(parent, Qt::Window),
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("HighScores"));
     m_list->setGeometry(20, 20, 210, 158);
-    m_list->setFont(QFont(QStringLiteral("Arial"), 12));
+    m_list->setFont(arialFont(12, false));
     m_list->setModel(&app.highScores());
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -40,8 +41,7 @@ GameScores::GameScores(App &app, QWidget *parent) : QWidget(parent, Qt::Window),
     auto *clear = new QPushButton(tr("Clear Scores"), this);
     clear->setObjectName(QStringLiteral("ClearScores"));
     clear->setGeometry(75, 196, 100, 20);
-    QFont bold(QStringLiteral("Arial"), 12);
-    bold.setBold(true);
+    const QFont bold = arialFont(12, true);
     clear->setFont(bold);
     clear->setAutoDefault(false);
     connect(clear, &QPushButton::clicked, this, &GameScores::ClearScores_Action);
