@@ -9,10 +9,12 @@ packages=(
   qt6-qpa-plugins libgl-dev
   fonts-liberation2
 )
-# Extra tools used only by the tests.
-if [ "${1:-}" = "--test" ]; then
-  packages+=(poppler-utils xvfb xauth)
-fi
+# Extra tools: --test for the test suite, --tools for looking at the real
+# windows on a virtual screen (xvfb-run, screenshots, scripted keys).
+case "${1:-}" in
+  --test) packages+=(poppler-utils xvfb xauth) ;;
+  --tools) packages+=(xvfb xauth imagemagick xdotool) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -21,13 +21,9 @@
 #include <QVBoxLayout>
 
 App::App(const QString &folder, QObject *parent)
-    : QObject(parent),
-      m_folder(folder),
-      m_random(QRandomGenerator::securelySeeded()),
-      m_quotes(std::make_unique<QuoteTable>()),
-      m_scores(std::make_unique<HighScoreTable>(folder)),
-      m_dialogs(std::make_unique<Dialogs>()),
-      m_sounds(std::make_unique<SoundBoard>())
+    : QObject(parent), m_folder(folder), m_random(QRandomGenerator::securelySeeded()),
+      m_quotes(std::make_unique<QuoteTable>()), m_scores(std::make_unique<HighScoreTable>(folder)),
+      m_dialogs(std::make_unique<Dialogs>()), m_sounds(std::make_unique<SoundBoard>())
 {
     // A session that ends without the main window being closed still keeps
     // the player's library.

@@ -5,8 +5,8 @@
 
 void SoundBoard::play(QuizView::Sound sound)
 {
-    static const char *const files[] = {"qrc:/sounds/Laser.wav", "qrc:/sounds/OK3.wav",
-                                        "qrc:/sounds/Applause.wav"};
+    static const char *const files[]
+        = {"qrc:/sounds/Laser.wav", "qrc:/sounds/OK3.wav", "qrc:/sounds/Applause.wav"};
     QSoundEffect *&effect = m_effects[size_t(sound)];
     if (!effect) {
         effect = new QSoundEffect(this);

@@ -21,5 +21,5 @@ public:
     int loadedCount() const;
 
 private:
-    std::array<QSoundEffect *, 3> m_effects{};
+    std::array<QSoundEffect *, 3> m_effects {};
 };

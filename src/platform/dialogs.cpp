@@ -11,8 +11,8 @@ void Dialogs::message(QWidget *parent, const QString &text)
 
 bool Dialogs::confirm(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QString(), text,
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok | QMessageBox::Cancel,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -105,7 +105,8 @@ Window1::Window1(App &app, QWidget *parent) : QMainWindow(parent), m_app(app)
     }
 
     QuizEngine &engine = m_app.engine(*this);
-    connect(m_buttons[StartTest], &QPushButton::clicked, this, [&engine] { engine.StartTest_Action(); });
+    connect(m_buttons[StartTest], &QPushButton::clicked, this,
+            [&engine] { engine.StartTest_Action(); });
     connect(m_buttons[Enter], &QPushButton::clicked, this, [&engine] { engine.Enter_Action(); });
     connect(m_buttons[NextQuestion], &QPushButton::clicked, this,
             [&engine] { engine.NextQuestion_Action(); });

@@ -61,9 +61,9 @@ protected:
 private:
     App &m_app;
     QLineEdit *m_chosenQuote;
-    QLabel *m_staticText1, *m_staticText2, *m_points, *m_questionNo, *m_banner, *m_answer,
-        *m_label, *m_testOver;
+    QLabel *m_staticText1, *m_staticText2, *m_points, *m_questionNo, *m_banner, *m_answer, *m_label,
+        *m_testOver;
     QComboBox *m_comboBox;
-    std::array<QPushButton *, 3> m_buttons{};
-    std::array<QTimer *, 3> m_timers{};
+    std::array<QPushButton *, 3> m_buttons {};
+    std::array<QTimer *, 3> m_timers {};
 };

@@ -18,9 +18,9 @@ Congratulations::Congratulations(App &app, QWidget *parent)
     setWindowTitle(tr("Congratulations!"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(358, 95);
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint
-                    | Qt::WindowTitleHint)
-                   & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    setWindowFlags(
+        (windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+        & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
     const QFont bold = arialFont(12, true);
 
     auto *title = new QLabel(tr("Congratulations!  Your score is in the top ten."), this);

@@ -15,9 +15,9 @@ GameScores::GameScores(App &app, QWidget *parent) : QWidget(parent, Qt::Window),
     setWindowTitle(tr("High Scores"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(250, 236);
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint
-                    | Qt::WindowTitleHint)
-                   & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    setWindowFlags(
+        (windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+        & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
 
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("HighScores"));
@@ -49,6 +49,7 @@ GameScores::GameScores(App &app, QWidget *parent) : QWidget(parent, Qt::Window),
 
 void GameScores::ClearScores_Action()
 {
-    if (m_app.dialogs().confirm(this, QStringLiteral("Last chance - I'm going to clear the scores!")))
+    if (m_app.dialogs().confirm(this,
+                                QStringLiteral("Last chance - I'm going to clear the scores!")))
         m_app.highScores().clearScores();
 }
