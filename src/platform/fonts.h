@@ -13,3 +13,16 @@ inline QFont arialFont(int points, bool bold)
     f.setBold(bold);
     return f;
 }
+
+#include <QWidget>
+
+// A small window of fixed size with a close box and no minimise or
+// maximise button, removed from memory when the player closes it.
+inline void setUpFixedWindow(QWidget *window, int width, int height)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setFixedSize(width, height);
+    window->setWindowFlags((window->windowFlags() | Qt::CustomizeWindowHint
+                            | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+                           & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+}

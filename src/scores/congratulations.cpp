@@ -16,11 +16,7 @@ Congratulations::Congratulations(App &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("Congratulations"));
     setWindowTitle(tr("Congratulations!"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(358, 95);
-    setWindowFlags(
-        (windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
-        & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    setUpFixedWindow(this, 358, 95);
     const QFont bold = arialFont(12, true);
 
     auto *title = new QLabel(tr("Congratulations!  Your score is in the top ten."), this);

@@ -13,11 +13,7 @@ GameScores::GameScores(App &app, QWidget *parent) : QWidget(parent, Qt::Window),
 {
     setObjectName(QStringLiteral("GameScores"));
     setWindowTitle(tr("High Scores"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(250, 236);
-    setWindowFlags(
-        (windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
-        & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    setUpFixedWindow(this, 250, 236);
 
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("HighScores"));
