@@ -105,8 +105,8 @@ void TestWindow1::idleLook()
         QVERIFY2(!r.w->findChild<QLabel *>(QLatin1String(hidden))->isVisible(), hidden);
     QCOMPARE(r.w->centralWidget()->size(), QSize(562, 335));
     QCOMPARE(r.w->button(QuizView::StartTest)->geometry(), QRect(34, 22, 100, 20));
-    // The high-score window exists, hidden, with the table loaded.
-    QVERIFY(r.app->existingGameScores() && !r.app->existingGameScores()->isVisible());
+    // The high-score table is loaded (its file made); its window is not shown.
+    QVERIFY(!r.app->existingGameScores() || !r.app->existingGameScores()->isVisible());
     QCOMPARE(scoresFile(r.dir.path()), QByteArray(" \t0\n").repeated(10));
 }
 

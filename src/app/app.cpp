@@ -102,7 +102,11 @@ void App::playSound(QuizView::Sound sound)
 GameScores *App::gameScores()
 {
     if (!m_gameScores) {
-        m_scores->load();
+        // A window made again after the player closed it reads the table
+        // from the file again; the first one shows the table read at start.
+        if (!m_scoresLoaded || m_scoresWindowMade)
+            m_scores->load();
+        m_scoresLoaded = m_scoresWindowMade = true;
         m_gameScores = new GameScores(*this);
     }
     return m_gameScores;
@@ -120,9 +124,16 @@ Congratulations *App::congratulations() const
 
 void App::placeAndHideHighScores()
 {
-    GameScores *w = gameScores();
-    w->move(740, 70);
-    w->hide();
+    // The table is read at start; the window itself is made when it is
+    // first shown, since hidden it would only cost start-up time.
+    if (!m_scoresLoaded) {
+        m_scores->load();
+        m_scoresLoaded = true;
+    }
+    if (m_gameScores) {
+        m_gameScores->move(740, 70);
+        m_gameScores->hide();
+    }
 }
 
 void App::showHighScores()

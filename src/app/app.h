@@ -80,4 +80,6 @@ private:
     QPointer<Congratulations> m_congratulations;
     QPointer<QDialog> m_maintenance;
     bool m_ended = false;
+    bool m_scoresLoaded = false;
+    bool m_scoresWindowMade = false;
 };

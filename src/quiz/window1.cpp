@@ -20,7 +20,12 @@
 
 namespace {
 
-const QString kRed = QStringLiteral("color: #FF0214;");
+void makeRed(QLabel *label)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, QColor(0xFF, 0x02, 0x14));
+    label->setPalette(p);
+}
 
 } // namespace
 
@@ -60,7 +65,10 @@ Window1::Window1(App &app, QWidget *parent) : QMainWindow(parent), m_app(app)
     m_chosenQuote->setReadOnly(true);
     m_chosenQuote->setAlignment(Qt::AlignCenter);
     m_chosenQuote->setFont(arialFont(12, true));
-    m_chosenQuote->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; }"));
+    QPalette blackOnWhite = m_chosenQuote->palette();
+    blackOnWhite.setColor(QPalette::Text, Qt::black);
+    blackOnWhite.setColor(QPalette::Base, Qt::white);
+    m_chosenQuote->setPalette(blackOnWhite);
     m_chosenQuote->setAccessibleName(tr("Quote"));
     m_staticText1 = label("StaticText1", {64, 82, 440, 20}, tr("Quote"), 12, Qt::AlignHCenter);
     m_staticText2 = label("StaticText2", {166, 142, 237, 20},
@@ -72,7 +80,7 @@ Window1::Window1(App &app, QWidget *parent) : QMainWindow(parent), m_app(app)
     auto *quit = pushButton("Quit", {34, 56, 100, 20}, tr("Quit"));
     m_buttons[StartTest] = pushButton("StartTest", {34, 22, 100, 20}, tr("Start Test"));
     m_banner = label("Banner", {193, 37, 180, 30}, QString(), 22, Qt::AlignHCenter);
-    m_banner->setStyleSheet(kRed);
+    makeRed(m_banner);
     m_banner->hide();
     m_comboBox = new QComboBox(area);
     m_comboBox->setObjectName(QStringLiteral("ComboBox1"));
@@ -86,13 +94,13 @@ Window1::Window1(App &app, QWidget *parent) : QMainWindow(parent), m_app(app)
     m_questionNo = label("QuestionNo", {503, 22, 20, 20}, QString(), 12, Qt::AlignHCenter);
     m_questionNo->setAccessibleName(tr("Question number"));
     m_answer = label("Answer", {134, 247, 300, 30}, QString(), 22, Qt::AlignHCenter);
-    m_answer->setStyleSheet(kRed);
+    makeRed(m_answer);
     m_answer->hide();
     m_label = label("Label", {184, 226, 200, 20}, tr("Correct answer was"), 12, Qt::AlignHCenter);
     m_label->hide();
     m_buttons[NextQuestion] = pushButton("NextQuestion", {435, 223, 100, 20}, tr("Next"));
     m_testOver = label("TestOver", {428, 140, 119, 20}, tr("Test Over!"), 20, Qt::AlignHCenter);
-    m_testOver->setStyleSheet(kRed);
+    makeRed(m_testOver);
     m_testOver->hide();
     auto *kagi = pushButton("Kagi", {26, 286, 115, 20}, tr("Support Vantrel"));
 
