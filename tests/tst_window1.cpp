@@ -1,5 +1,6 @@
 // Whole tests played through the real windows with real key events.
 #include "app/app.h"
+#include "app/soundboard.h"
 #include "library/quotetable.h"
 #include "platform/dialogs.h"
 #include "quiz/window1.h"
@@ -114,6 +115,7 @@ void TestWindow1::allRightToTheNameEntry()
 {
     Run r;
     r.start();
+    r.app->state().SoundFlag = false; // as the Sound menu's Off does
     pressReturn(r.w); // Start Test
     for (int q = 1; q <= 20; ++q) {
         QCOMPARE(label(r.w, "QuestionNo"), QString::number(q));
@@ -143,6 +145,8 @@ void TestWindow1::allRightToTheNameEntry()
     QVERIFY(scoresFile(r.dir.path()).startsWith("Ann Lee 12\t100\n"));
     QVERIFY(r.app->existingGameScores()->isVisible());
     QVERIFY(!r.w->findChild<QLabel *>(u"TestOver"_qs)->isVisible());
+    // With sound off no sound was even loaded.
+    QCOMPARE(r.app->sounds().loadedCount(), 0);
 }
 
 void TestWindow1::allWrongGivesNoEntry()
@@ -159,6 +163,10 @@ void TestWindow1::allWrongGivesNoEntry()
     }
     QCOMPARE(label(r.w, "NPoints"), u"-20"_qs);
     QVERIFY(!r.app->congratulations());
+    // Sound is on after a first start: only the wrong-answer sound was loaded,
+    // once, and playing it without an audio device did no harm.
+    QVERIFY(r.app->state().SoundFlag);
+    QCOMPARE(r.app->sounds().loadedCount(), 1);
     QVERIFY(r.w->timer(QuizView::Timer1)->isActive());
     // Five seconds later the right author and the quote are gone.
     emit r.w->timer(QuizView::Timer1)->timeout({});

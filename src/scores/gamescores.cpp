@@ -21,7 +21,11 @@ GameScores::GameScores(App &app, QWidget *parent) : QWidget(parent, Qt::Window),
     m_list->setFont(arialFont(12, false));
     m_list->setModel(&app.highScores());
     m_list->verticalHeader()->hide();
-    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Ten rows and the heading fit the list without scrolling.
+    m_list->verticalHeader()->setMinimumSectionSize(10);
+    m_list->verticalHeader()->setDefaultSectionSize(13);
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->horizontalHeader()->setFixedHeight(24);
     m_list->horizontalHeader()->setSectionsClickable(false);
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->setColumnWidth(0, 210 * 65 / 100 - 2);

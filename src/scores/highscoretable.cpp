@@ -29,8 +29,11 @@ int HighScoreTable::columnCount(const QModelIndex &parent) const
 
 QVariant HighScoreTable::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid)
-        || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const Entry &e = m_rows[index.row()];
     return index.column() == 0 ? e.name : e.score;
@@ -48,6 +51,13 @@ bool HighScoreTable::setData(const QModelIndex &index, const QVariant &value, in
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     save();
     return true;
+}
+
+QVariant HighScoreTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && (section == 0 || section == 1))
+        return section == 0 ? tr("Name") : tr("Score");
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags HighScoreTable::flags(const QModelIndex &index) const

@@ -29,6 +29,8 @@ public:
     // Renaming a row (column 0) saves the table.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
     // Reads the file, creating it with ten entries of " " and "0" first when
     // it is missing. Missing lines read as empty entries; lines past the
