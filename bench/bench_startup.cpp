@@ -50,7 +50,7 @@ static Result runOnce(const std::string &program, const char *arg, const QString
     }
     close(out[0]);
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     wait4(pid, &status, 0, &usage);
     r.peakMiB = double(usage.ru_maxrss) / 1024.0;
     const size_t q = text.find("quit ");
@@ -80,8 +80,8 @@ static QByteArray makeLibrary(int rows)
     out.reserve(qsizetype(rows) * 70);
     for (int i = 0; i < rows; ++i)
         out += "Author number " + QByteArray::number(i % 50000)
-               + "\tA quotation of some length, about seventy bytes, row "
-               + QByteArray::number(i) + ".\n";
+            + "\tA quotation of some length, about seventy bytes, row " + QByteArray::number(i)
+            + ".\n";
     return out;
 }
 
@@ -108,9 +108,12 @@ int main(int argc, char *argv[])
     const Result big = median(dir + "/startup_probe", "", bigHome.path(), runs);
     const Result bigQuit = median(dir + "/startup_probe", "quit", bigHome.path(), 5);
 
-    std::printf("bare window:          mapped %7.1f ms, peak %6.1f MiB\n", bare.mappedMs, bare.peakMiB);
-    std::printf("default library:      mapped %7.1f ms, peak %6.1f MiB\n", small.mappedMs, small.peakMiB);
-    std::printf("1,000,000 rows:       mapped %7.1f ms, peak %6.1f MiB\n\n", big.mappedMs, big.peakMiB);
+    std::printf("bare window:          mapped %7.1f ms, peak %6.1f MiB\n", bare.mappedMs,
+                bare.peakMiB);
+    std::printf("default library:      mapped %7.1f ms, peak %6.1f MiB\n", small.mappedMs,
+                small.peakMiB);
+    std::printf("1,000,000 rows:       mapped %7.1f ms, peak %6.1f MiB\n\n", big.mappedMs,
+                big.peakMiB);
     report("start, default", small.mappedMs, bare.mappedMs, 1.25);
     report("memory, default", small.peakMiB, bare.peakMiB, 1.5, "MiB");
     report("start, 1M rows", big.mappedMs, bare.mappedMs, 6.0);

@@ -2,11 +2,11 @@
 #include "app/app.h"
 #include "app/soundboard.h"
 #include "library/quotetable.h"
-#include "platform/dialogs.h"
 #include "quiz/window1.h"
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "scores/highscoretable.h"
+#include "scripteddialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,19 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-class ScriptedDialogs : public Dialogs
-{
-public:
-    QStringList shown;
-    bool answer = false;
-    void message(QWidget *, const QString &text) override { shown << text; }
-    bool confirm(QWidget *, const QString &text) override
-    {
-        shown << text;
-        return answer;
-    }
-};
 
 static void pressReturn(QWidget *window)
 {

@@ -2,6 +2,7 @@
 
 #include "app/soundboard.h"
 #include "app/soundsetting.h"
+#include "library/maintenance.h"
 #include "library/quotelibrary.h"
 #include "library/quotetable.h"
 #include "platform/dialogs.h"
@@ -13,12 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDialog>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 App::App(const QString &folder, QObject *parent)
     : QObject(parent), m_folder(folder), m_random(QRandomGenerator::securelySeeded()),
@@ -157,35 +152,25 @@ void App::hideMaintenance()
         m_maintenance->hide();
 }
 
+Maintenance *App::maintenance()
+{
+    if (!m_maintenance)
+        m_maintenance = new Maintenance(*this);
+    return m_maintenance;
+}
+
+void App::showMaintenance()
+{
+    Maintenance *w = maintenance();
+    w->move(w->x(), 70);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
 void App::showMaintenanceModal()
 {
-    // A plain editor of the quote table, enough to get back to 30 quotes.
-    if (!m_maintenance) {
-        auto *dialog = new QDialog;
-        dialog->setObjectName(QStringLiteral("Maintenance"));
-        dialog->setWindowTitle(tr("Maintenance"));
-        auto *view = new QTableView(dialog);
-        view->setObjectName(QStringLiteral("Wordwell"));
-        view->setModel(m_quotes.get());
-        view->horizontalHeader()->setStretchLastSection(true);
-        auto *defaults = new QPushButton(tr("Use Default List"), dialog);
-        defaults->setObjectName(QStringLiteral("UseDefaultList"));
-        defaults->setAutoDefault(false);
-        auto *close = new QPushButton(tr("Close Window"), dialog);
-        close->setObjectName(QStringLiteral("CloseWindow"));
-        close->setAutoDefault(false);
-        connect(defaults, &QPushButton::clicked, this, [this] { m_quotes->restoreDefaults(); });
-        connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
-        auto *buttons = new QHBoxLayout;
-        buttons->addWidget(defaults);
-        buttons->addStretch();
-        buttons->addWidget(close);
-        auto *layout = new QVBoxLayout(dialog);
-        layout->addWidget(view);
-        layout->addLayout(buttons);
-        dialog->resize(700, 480);
-        m_maintenance = dialog;
-    }
-    m_maintenance->move(40, 70);
-    m_maintenance->exec();
+    Maintenance *w = maintenance();
+    w->move(w->x(), 70);
+    w->exec();
 }

@@ -16,7 +16,7 @@ class GameScores;
 class HighScoreTable;
 class QuizEngine;
 class QuoteTable;
-class QDialog;
+class Maintenance;
 class SoundBoard;
 class Window1;
 
@@ -63,8 +63,10 @@ public:
     void placeAndHideHighScores();
     void showHighScores();
     void showNameEntry();
+    Maintenance *maintenance(); // created on first use
     void hideMaintenance();
-    void showMaintenanceModal();
+    void showMaintenance(); // from the menu: top 70, not modal
+    void showMaintenanceModal(); // from the quiz: returns when it is put away
 
 private:
     QString m_folder;
@@ -78,7 +80,7 @@ private:
     std::unique_ptr<Window1> m_window1;
     QPointer<GameScores> m_gameScores;
     QPointer<Congratulations> m_congratulations;
-    QPointer<QDialog> m_maintenance;
+    QPointer<Maintenance> m_maintenance;
     bool m_ended = false;
     bool m_scoresLoaded = false;
     bool m_scoresWindowMade = false;

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 void Dialogs::message(QWidget *parent, const QString &text)
@@ -17,4 +18,16 @@ bool Dialogs::confirm(QWidget *parent, const QString &text)
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
+}
+
+QString Dialogs::openFile(QWidget *parent, const QString &title, const QString &folder)
+{
+    return QFileDialog::getOpenFileName(parent, title, folder,
+                                        QObject::tr("Text files (*.txt);;All files (*)"));
+}
+
+QString Dialogs::saveFile(QWidget *parent, const QString &folder)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), folder,
+                                        QObject::tr("Text files (*.txt);;All files (*)"));
 }

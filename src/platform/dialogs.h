@@ -15,4 +15,8 @@ public:
     // A "Last chance" question: OK and Cancel, caution icon, Cancel the
     // default. True for OK.
     virtual bool confirm(QWidget *parent, const QString &text);
+    // A file to read: empty when the player cancels.
+    virtual QString openFile(QWidget *parent, const QString &title, const QString &folder);
+    // Where to write a file: empty when the player cancels.
+    virtual QString saveFile(QWidget *parent, const QString &folder);
 };
