@@ -32,6 +32,7 @@ private slots:
     void sort_data();
     void sort();
     void sortMovesTheSelection();
+    void addingToASortedTable();
     void clearAndDefaults();
     void countText();
 };
@@ -148,6 +149,34 @@ void TestQuoteTable::sortMovesTheSelection()
     t.sortByColumn(0);
     QCOMPARE(selected.row(), 2);
     QCOMPARE(selected.data().toString(), u"3"_qs);
+}
+
+void TestQuoteTable::addingToASortedTable()
+{
+    // Putting a row straight into its place gives what appending and a full
+    // stable sort give, including among equal and case-different texts.
+    const Rows start {{"m", "1"}, {"B", "2"}, {"b", "3"}, {"z", "4"}, {u"É"_qs, "5"}, {"a", "6"}};
+    const Rows added {{"b", "new"}, {"B", "new2"}, {"", "empty"}, {"zz", "end"}, {u"é"_qs, "acc"}};
+    for (int column : {0, 1}) {
+        QuoteTable fast, plain;
+        fill(fast, start);
+        fill(plain, start);
+        fast.sortByColumn(column);
+        plain.sortByColumn(column);
+        for (const auto &r : added) {
+            fast.addRowSorted(r.first, r.second, column);
+            plain.addRow(r.first, r.second);
+            plain.sortByColumn(column);
+            QCOMPARE(rowsOf(fast), rowsOf(plain));
+        }
+        // An edit of the sorted column means the next add sorts in full.
+        fast.setData(fast.index(0, column), u"zzz"_qs);
+        plain.setData(plain.index(0, column), u"zzz"_qs);
+        fast.addRowSorted(u"c"_qs, u"c"_qs, column);
+        plain.addRow(u"c"_qs, u"c"_qs);
+        plain.sortByColumn(column);
+        QCOMPARE(rowsOf(fast), rowsOf(plain));
+    }
 }
 
 void TestQuoteTable::clearAndDefaults()

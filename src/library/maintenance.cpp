@@ -132,11 +132,13 @@ void Maintenance::showCount()
 void Maintenance::AddRow_Action()
 {
     if (!m_newState->text().isEmpty()) {
-        m_table.addRow(m_newState->text(), m_newCapital->text());
+        const QString author = m_newState->text(), quote = m_newCapital->text();
         m_newState->clear();
         m_newCapital->clear();
         m_newState->setFocus();
-        SortTable_Action();
+        // Added and sorted in one step (by quote while the left Shift key is
+        // down), so that a large table takes the row without a full sort.
+        m_table.addRowSorted(author, quote, m_leftShift() ? 1 : 0);
     }
     m_addRow->setDefault(false);
 }

@@ -42,6 +42,12 @@ void QuoteStore::appendUtf8(QByteArrayView author, QByteArrayView quote)
     m_rows.push_back(r);
 }
 
+void QuoteStore::insert(int row, const QString &author, const QString &quote)
+{
+    appendUtf8(author.toUtf8(), quote.toUtf8());
+    std::rotate(m_rows.begin() + row, m_rows.end() - 1, m_rows.end());
+}
+
 void QuoteStore::append(const QString &author, const QString &quote)
 {
     appendUtf8(author.toUtf8(), quote.toUtf8());

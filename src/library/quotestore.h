@@ -29,6 +29,7 @@ public:
 
     void append(const QString &author, const QString &quote);
     void appendUtf8(QByteArrayView author, QByteArrayView quote);
+    void insert(int row, const QString &author, const QString &quote);
     void setCell(int row, int column, const QString &text);
     void removeAt(int row);
     void clear();

@@ -29,6 +29,8 @@ bool QuoteTable::setData(const QModelIndex &index, const QVariant &value, int ro
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
     m_store.setCell(index.row(), index.column(), value.toString());
+    if (index.column() == m_sortedBy)
+        m_sortedBy = -1;
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
@@ -64,6 +66,30 @@ void QuoteTable::addRow(const QString &author, const QString &quote)
     beginInsertRows({}, row, row);
     m_store.append(author, quote);
     endInsertRows();
+    m_sortedBy = -1;
+}
+
+void QuoteTable::addRowSorted(const QString &author, const QString &quote, int column)
+{
+    if (column != m_sortedBy) {
+        addRow(author, quote);
+        sortByColumn(column);
+        return;
+    }
+    // After every row that does not sort after it: where a stable sort of
+    // the table with the row appended would put it.
+    const QString &key = column == 0 ? author : quote;
+    int low = 0, high = m_store.rowCount();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (QString::compare(m_store.cell(mid, column), key, Qt::CaseInsensitive) <= 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    beginInsertRows({}, low, low);
+    m_store.insert(low, author, quote);
+    endInsertRows();
 }
 
 void QuoteTable::sort(int column, Qt::SortOrder)
@@ -90,6 +116,7 @@ void QuoteTable::sortByColumn(int column)
             after.append(index(newPosition[size_t(idx.row())], idx.column()));
     }
     m_store.applyOrder(order);
+    m_sortedBy = column;
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
@@ -112,6 +139,7 @@ void QuoteTable::replaceAll(QuoteStore store)
 {
     beginResetModel();
     m_store = std::move(store);
+    m_sortedBy = -1;
     endResetModel();
 }
 

@@ -28,6 +28,10 @@ public:
 
     // Appends a row at the end (the table is not re-sorted).
     void addRow(const QString &author, const QString &quote);
+    // Adds a row and sorts the table by the column, as addRow() followed by
+    // sortByColumn() would; when the table is known to be sorted by that
+    // column already, the row is put straight into its place.
+    void addRowSorted(const QString &author, const QString &quote, int column);
     // Sorts ascending by the column, ignoring letter case; equal texts keep
     // their order.
     void sortByColumn(int column);
@@ -45,4 +49,5 @@ public:
 
 private:
     QuoteStore m_store;
+    int m_sortedBy = -1; // the column the rows are known to be sorted by, or -1
 };
