@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 
+#include <QPrinter>
 #include <QStringList>
 
 // Answers the game's modal questions from a script, and records them.
@@ -24,4 +25,15 @@ public:
         return fileToOpen;
     }
     QString saveFile(QWidget *, const QString &) override { return fileToSave; }
+    QString printTo; // print() prints to this PDF ("" = cancel)
+    int printAsked = 0;
+    bool print(QWidget *, QPrinter &printer) override
+    {
+        ++printAsked;
+        if (printTo.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printTo);
+        return true;
+    }
 };

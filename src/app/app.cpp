@@ -2,6 +2,9 @@
 
 #include "app/soundboard.h"
 #include "app/soundsetting.h"
+#include "help/help.h"
+#include "help/helppages.h"
+#include "help/printhelp.h"
 #include "library/maintenance.h"
 #include "library/quotelibrary.h"
 #include "library/quotetable.h"
@@ -14,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPrinter>
 
 App::App(const QString &folder, QObject *parent)
     : QObject(parent), m_folder(folder), m_random(QRandomGenerator::securelySeeded()),
@@ -33,6 +37,7 @@ App::~App()
     delete m_gameScores;
     delete m_congratulations;
     delete m_maintenance;
+    delete m_help;
 }
 
 void App::setDialogs(std::unique_ptr<Dialogs> dialogs)
@@ -173,4 +178,33 @@ void App::showMaintenanceModal()
     Maintenance *w = maintenance();
     w->move(w->x(), 70);
     w->exec();
+}
+
+Help *App::help()
+{
+    return m_help;
+}
+
+void App::showHelp()
+{
+    if (!m_help)
+        m_help = new Help;
+    m_help->move(50, 70);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void App::printHelp(QWidget *parent)
+{
+    const QString stamp = HelpPages::timeStamp(QDateTime::currentDateTime());
+    // With no Help window open, one is made (unseen) for its text.
+    if (!m_help)
+        m_help = new Help;
+    const QString text = m_help->text();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (m_dialogs->print(parent, printer))
+        printHelpPages(printer, text, stamp);
+    m_help->close();
 }

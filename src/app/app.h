@@ -13,6 +13,7 @@
 class Congratulations;
 class Dialogs;
 class GameScores;
+class Help;
 class HighScoreTable;
 class QuizEngine;
 class QuoteTable;
@@ -63,6 +64,9 @@ public:
     void placeAndHideHighScores();
     void showHighScores();
     void showNameEntry();
+    Help *help(); // the open Help window, or nullptr
+    void showHelp(); // at left 50, top 70
+    void printHelp(QWidget *parent); // prints the Help window's text, then closes it
     Maintenance *maintenance(); // created on first use
     void hideMaintenance();
     void showMaintenance(); // from the menu: top 70, not modal
@@ -81,6 +85,7 @@ private:
     QPointer<GameScores> m_gameScores;
     QPointer<Congratulations> m_congratulations;
     QPointer<Maintenance> m_maintenance;
+    QPointer<Help> m_help;
     bool m_ended = false;
     bool m_scoresLoaded = false;
     bool m_scoresWindowMade = false;

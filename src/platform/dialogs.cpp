@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 void Dialogs::message(QWidget *parent, const QString &text)
 {
@@ -30,4 +32,10 @@ QString Dialogs::saveFile(QWidget *parent, const QString &folder)
 {
     return QFileDialog::getSaveFileName(parent, QString(), folder,
                                         QObject::tr("Text files (*.txt);;All files (*)"));
+}
+
+bool Dialogs::print(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }

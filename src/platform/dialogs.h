@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 // Modal questions to the player. The program uses the Qt one; tests answer
@@ -19,4 +20,6 @@ public:
     virtual QString openFile(QWidget *parent, const QString &title, const QString &folder);
     // Where to write a file: empty when the player cancels.
     virtual QString saveFile(QWidget *parent, const QString &folder);
+    // The print dialog: false when the player cancels.
+    virtual bool print(QWidget *parent, QPrinter &printer);
 };
