@@ -1,5 +1,8 @@
 #include "app.h"
 
+#include "about/aboutbox.h"
+#include "about/selftest.h"
+#include "app/addresses.h"
 #include "app/soundboard.h"
 #include "app/soundsetting.h"
 #include "help/help.h"
@@ -14,6 +17,7 @@
 #include "scores/congratulations.h"
 #include "scores/gamescores.h"
 #include "scores/highscoretable.h"
+#include "update/updatewindow.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -38,6 +42,8 @@ App::~App()
     delete m_congratulations;
     delete m_maintenance;
     delete m_help;
+    delete m_selfTest;
+    delete m_about;
 }
 
 void App::setDialogs(std::unique_ptr<Dialogs> dialogs)
@@ -207,4 +213,44 @@ void App::printHelp(QWidget *parent)
     if (m_dialogs->print(parent, printer))
         printHelpPages(printer, text, stamp);
     m_help->close();
+}
+
+selfTest *App::selfTestWindow() const
+{
+    return m_selfTest;
+}
+
+void App::showSelfTest()
+{
+    if (!m_selfTest)
+        m_selfTest = new selfTest(*this);
+    m_selfTest->show();
+    m_selfTest->raise();
+    m_selfTest->activateWindow();
+}
+
+void App::closeSelfTest()
+{
+    if (m_selfTest)
+        m_selfTest->close();
+}
+
+void App::runUpdateCheck()
+{
+    auto *window = new updateWindow(*this, m_manifestUrl);
+    window->exec();
+}
+
+AboutBox *App::aboutBox() const
+{
+    return m_about;
+}
+
+void App::showAbout()
+{
+    if (!m_about)
+        m_about = new AboutBox(*this);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
 }

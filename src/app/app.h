@@ -7,12 +7,15 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
 class Congratulations;
 class Dialogs;
+class AboutBox;
 class GameScores;
+class selfTest;
 class Help;
 class HighScoreTable;
 class QuizEngine;
@@ -27,8 +30,6 @@ class App : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr const char *OrderPageUrl = "https://vantrel.example.com/order?lang=en";
-
     // folder: where the stored files live (the preferences folder).
     explicit App(const QString &folder, QObject *parent = nullptr);
     ~App() override;
@@ -64,6 +65,15 @@ public:
     void placeAndHideHighScores();
     void showHighScores();
     void showNameEntry();
+    selfTest *selfTestWindow() const;
+    void showSelfTest();
+    void closeSelfTest();
+    // Opens the Update window modally; returns when the check has ended.
+    void runUpdateCheck();
+    void setUpdateManifestUrl(const QUrl &url) { m_manifestUrl = url; }
+    AboutBox *aboutBox() const;
+    void showAbout();
+
     Help *help(); // the open Help window, or nullptr
     void showHelp(); // at left 50, top 70
     void printHelp(QWidget *parent); // prints the Help window's text, then closes it
@@ -86,6 +96,9 @@ private:
     QPointer<Congratulations> m_congratulations;
     QPointer<Maintenance> m_maintenance;
     QPointer<Help> m_help;
+    QPointer<selfTest> m_selfTest;
+    QPointer<AboutBox> m_about;
+    QUrl m_manifestUrl;
     bool m_ended = false;
     bool m_scoresLoaded = false;
     bool m_scoresWindowMade = false;

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QPrinter;
+class QUrl;
 class QWidget;
 
 // Modal questions to the player. The program uses the Qt one; tests answer
@@ -22,4 +23,13 @@ public:
     virtual QString saveFile(QWidget *parent, const QString &folder);
     // The print dialog: false when the player cancels.
     virtual bool print(QWidget *parent, QPrinter &printer);
+
+    enum class UpgradeAnswer { Cancel, Download, Website };
+    // The three-button upgrade offer; every text is shown as plain text.
+    virtual UpgradeAnswer askUpgrade(QWidget *parent, const QString &message,
+                                     const QString &description);
+    // Hands an address to the web browser or mail program.
+    virtual void openUrl(const QUrl &url);
+    // The system's alert sound.
+    virtual void beep();
 };

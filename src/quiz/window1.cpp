@@ -1,5 +1,6 @@
 #include "window1.h"
 
+#include "app/addresses.h"
 #include "app/app.h"
 #include "platform/defaultbutton.h"
 #include "platform/dialogs.h"
@@ -125,7 +126,7 @@ Window1::Window1(App &app, QWidget *parent) : QMainWindow(parent), m_app(app)
     connect(m_timers[Timer2], &QTimer::timeout, this, [&engine] { engine.Timer2_Action(); });
     connect(m_timers[Timer3], &QTimer::timeout, this, [&engine] { engine.Timer3_Action(); });
     connect(kagi, &QPushButton::clicked, this,
-            [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(App::OrderPageUrl))); });
+            [this] { m_app.dialogs().openUrl(QUrl(QString::fromLatin1(Addresses::OrderPage))); });
 
     DefaultButtonKeys::install(this);
 }
