@@ -3,6 +3,7 @@
 #include "about/aboutbox.h"
 #include "about/selftest.h"
 #include "app/addresses.h"
+#include "app/menus.h"
 #include "app/soundboard.h"
 #include "app/soundsetting.h"
 #include "help/help.h"
@@ -19,6 +20,8 @@
 #include "scores/highscoretable.h"
 #include "update/updatewindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QPrinter>
@@ -26,8 +29,23 @@
 App::App(const QString &folder, QObject *parent)
     : QObject(parent), m_folder(folder), m_random(QRandomGenerator::securelySeeded()),
       m_quotes(std::make_unique<QuoteTable>()), m_scores(std::make_unique<HighScoreTable>(folder)),
-      m_dialogs(std::make_unique<Dialogs>()), m_sounds(std::make_unique<SoundBoard>())
+      m_dialogs(std::make_unique<Dialogs>()), m_sounds(std::make_unique<SoundBoard>()),
+      m_menus(std::make_unique<MenuActions>()),
+      m_manifestUrl(QString::fromLatin1(Addresses::UpdateManifest))
 {
+    const MenuActions &a = *m_menus;
+    connect(a.HelpShow, &QAction::triggered, this, &App::_HelpShow_Action);
+    connect(a.MaintenanceShow, &QAction::triggered, this, &App::_MaintenanceShow_Action);
+    connect(a.CheckForUpdateCheckNow, &QAction::triggered, this,
+            &App::_CheckForUpdateCheckNow_Action);
+    connect(a.SoundOn, &QAction::triggered, this, &App::_SoundOn_Action);
+    connect(a.SoundOff, &QAction::triggered, this, &App::_SoundOff_Action);
+    connect(a.ScoresShowScores, &QAction::triggered, this, &App::_ScoresShowScores_Action);
+    connect(a.QuilloraHelpAbout, &QAction::triggered, this, &App::_QuilloraHelpAbout_Action);
+    connect(a.FilePrintHelp, &QAction::triggered, this, &App::FilePrintHelp_Dispatch);
+    // Quitting closes the main window, which stores the files and ends the run.
+    connect(a.FileQuit, &QAction::triggered, this, [this] { window1()->close(); });
+
     // A session that ends without the main window being closed still keeps
     // the player's library.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
@@ -91,12 +109,61 @@ QuizEngine &App::engine(QuizView &view)
 
 void App::readSoundSetting()
 {
-    m_state.SoundFlag = SoundSetting::read(m_folder);
+    setSound(SoundSetting::read(m_folder));
 }
 
 void App::setSound(bool on)
 {
     m_state.SoundFlag = on;
+    m_menus->SoundOn->setChecked(on);
+    m_menus->SoundOff->setChecked(!on);
+}
+
+void App::_SoundOn_Action()
+{
+    setSound(true);
+}
+
+void App::_SoundOff_Action()
+{
+    setSound(false);
+}
+
+void App::_HelpShow_Action()
+{
+    showHelp();
+}
+
+void App::_MaintenanceShow_Action()
+{
+    if (!window1()->isButtonEnabled(QuizView::StartTest)) {
+        m_dialogs->message(QApplication::activeWindow(),
+                           QStringLiteral("No peeking during a test!"));
+        return;
+    }
+    showMaintenance();
+}
+
+void App::_CheckForUpdateCheckNow_Action()
+{
+    showSelfTest();
+}
+
+void App::_ScoresShowScores_Action()
+{
+    showHighScores();
+}
+
+void App::_QuilloraHelpAbout_Action()
+{
+    showAbout();
+}
+
+void App::FilePrintHelp_Dispatch()
+{
+    QWidget *front = QApplication::activeWindow();
+    if (front && (front == m_window1.get() || front == m_help))
+        printHelp(front);
 }
 
 void App::playSound(QuizView::Sound sound)
@@ -114,6 +181,7 @@ GameScores *App::gameScores()
             m_scores->load();
         m_scoresLoaded = m_scoresWindowMade = true;
         m_gameScores = new GameScores(*this);
+        m_menus->addShortcutsTo(m_gameScores);
     }
     return m_gameScores;
 }
@@ -152,8 +220,10 @@ void App::showHighScores()
 
 void App::showNameEntry()
 {
-    if (!m_congratulations)
+    if (!m_congratulations) {
         m_congratulations = new Congratulations(*this);
+        m_menus->addShortcutsTo(m_congratulations);
+    }
     m_congratulations->offer(m_state.Points);
 }
 
@@ -165,8 +235,10 @@ void App::hideMaintenance()
 
 Maintenance *App::maintenance()
 {
-    if (!m_maintenance)
+    if (!m_maintenance) {
         m_maintenance = new Maintenance(*this);
+        m_menus->addShortcutsTo(m_maintenance);
+    }
     return m_maintenance;
 }
 
@@ -194,7 +266,7 @@ Help *App::help()
 void App::showHelp()
 {
     if (!m_help)
-        m_help = new Help;
+        m_help = new Help(*m_menus);
     m_help->move(50, 70);
     m_help->show();
     m_help->raise();
@@ -206,7 +278,7 @@ void App::printHelp(QWidget *parent)
     const QString stamp = HelpPages::timeStamp(QDateTime::currentDateTime());
     // With no Help window open, one is made (unseen) for its text.
     if (!m_help)
-        m_help = new Help;
+        m_help = new Help(*m_menus);
     const QString text = m_help->text();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
@@ -222,8 +294,10 @@ selfTest *App::selfTestWindow() const
 
 void App::showSelfTest()
 {
-    if (!m_selfTest)
+    if (!m_selfTest) {
         m_selfTest = new selfTest(*this);
+        m_menus->addShortcutsTo(m_selfTest);
+    }
     m_selfTest->show();
     m_selfTest->raise();
     m_selfTest->activateWindow();
@@ -248,8 +322,10 @@ AboutBox *App::aboutBox() const
 
 void App::showAbout()
 {
-    if (!m_about)
+    if (!m_about) {
         m_about = new AboutBox(*this);
+        m_menus->addShortcutsTo(m_about);
+    }
     m_about->show();
     m_about->raise();
     m_about->activateWindow();

@@ -21,6 +21,7 @@ class HighScoreTable;
 class QuizEngine;
 class QuoteTable;
 class Maintenance;
+class MenuActions;
 class SoundBoard;
 class Window1;
 
@@ -51,6 +52,19 @@ public:
     Dialogs &dialogs() { return *m_dialogs; }
     void setDialogs(std::unique_ptr<Dialogs> dialogs);
     SoundBoard &sounds() { return *m_sounds; }
+    const MenuActions &menus() const { return *m_menus; }
+
+    // The application-wide menu handlers.
+    void _HelpShow_Action();
+    void _MaintenanceShow_Action();
+    void _CheckForUpdateCheckNow_Action();
+    void _SoundOn_Action();
+    void _SoundOff_Action();
+    void _ScoresShowScores_Action();
+    void _QuilloraHelpAbout_Action();
+    // "Print Help": handled by the main window and the Help window when one
+    // of them is in front; elsewhere it does nothing.
+    void FilePrintHelp_Dispatch();
     Window1 *window1();
     QuizEngine &engine(QuizView &view);
 
@@ -90,6 +104,7 @@ private:
     std::unique_ptr<HighScoreTable> m_scores;
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<SoundBoard> m_sounds;
+    std::unique_ptr<MenuActions> m_menus;
     std::unique_ptr<QuizEngine> m_engine;
     std::unique_ptr<Window1> m_window1;
     QPointer<GameScores> m_gameScores;

@@ -1,12 +1,13 @@
 #include "help.h"
 
+#include "app/menus.h"
 #include "help/helptext.h"
 #include "platform/fonts.h"
 
 #include <QLayout>
 #include <QPlainTextEdit>
 
-Help::Help(QWidget *parent) : QMainWindow(parent)
+Help::Help(const MenuActions &menus, QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("Help"));
@@ -14,6 +15,7 @@ Help::Help(QWidget *parent) : QMainWindow(parent)
     setWindowFlags(
         (windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
         & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    setMenuBar(menus.MenuBar2(this));
     auto *area = new QWidget(this);
     area->setFixedSize(400, 298);
     setCentralWidget(area);

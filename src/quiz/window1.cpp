@@ -2,6 +2,7 @@
 
 #include "app/addresses.h"
 #include "app/app.h"
+#include "app/menus.h"
 #include "platform/defaultbutton.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -35,6 +36,7 @@ Window1::Window1(App &app, QWidget *parent) : QMainWindow(parent), m_app(app)
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Quillora"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    setMenuBar(m_app.menus().MenuBar1(this));
     auto *area = new QWidget(this);
     area->setFixedSize(562, 335);
     setCentralWidget(area);
