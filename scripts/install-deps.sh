@@ -12,7 +12,7 @@ packages=(
 # Extra tools: --test for the test suite, --tools for looking at the real
 # windows on a virtual screen (xvfb-run, screenshots, scripted keys).
 case "${1:-}" in
-  --test) packages+=(poppler-utils xvfb xauth) ;;
+  --test) packages+=(poppler-utils xvfb xauth desktop-file-utils appstream dpkg-dev) ;;
   --tools) packages+=(xvfb xauth imagemagick xdotool) ;;
 esac
 

@@ -84,6 +84,10 @@ void TestHighScores::reading_data()
                                   << tenLines({"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"});
     QTest::addRow("third field dropped") << QByteArray("A\t1\textra\n") << QList<E> {{"A", "1"}}
                                          << QByteArray("A\t1\n") + QByteArray("\t\n").repeated(9);
+    QTest::addRow("name that begins with a byte-order mark")
+        << QByteArray("\n\xEF\xBB\xBF\xEF\xBB\xBFx\t1\n")
+        << QList<E> {{"", ""}, {u"\uFEFF\uFEFFx"_qs, "1"}}
+        << QByteArray("\t\n\xEF\xBB\xBF\xEF\xBB\xBFx\t1\n") + QByteArray("\t\n").repeated(8);
     QTest::addRow("blank line kept as a row")
         << QByteArray("A\t1\n\nB\t2\n") << QList<E> {{"A", "1"}, {"", ""}, {"B", "2"}}
         << QByteArray("A\t1\n\t\nB\t2\n") + QByteArray("\t\n").repeated(7);

@@ -102,6 +102,18 @@ void TestQuoteLibrary::writing()
     QCOMPARE(QuoteFormat::serialize(QuoteStore()), QByteArray());
     // Read back, it is the same table.
     QCOMPARE(QuoteFormat::parse(QuoteFormat::serialize(s)), s);
+
+    // A first author that begins with what looks like a byte-order mark
+    // comes back whole (a mark is written in front of it).
+    for (const QByteArray &odd :
+         {QByteArray("\xEF\xBB\xBFx"), QByteArray("\xFF\xFEx"), QByteArray("\xFE\xFFx")}) {
+        QuoteStore t;
+        t.appendUtf8(odd, "q");
+        const QByteArray bytes = QuoteFormat::serialize(t);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(QuoteFormat::parse(bytes), t);
+        QCOMPARE(QuoteFormat::parse(bytes).cellUtf8(0, 0), QByteArrayView(odd));
+    }
 }
 
 void TestQuoteLibrary::roundTripKeepsBytes()

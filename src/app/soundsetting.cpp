@@ -21,6 +21,11 @@ bool read(const QString &folder)
     QByteArray bytes;
     if (!readWholeFile(path, &bytes))
         return true;
+    return parse(bytes);
+}
+
+bool parse(const QByteArray &bytes)
+{
     const QStringList lines = splitLines(bytes.left(4096), 1);
     return !lines.isEmpty() && lines.first() == QLatin1String("True");
 }

@@ -13,6 +13,9 @@ QString filePath(const QString &folder);
 // that cannot be read or created means on (nothing is written then).
 bool read(const QString &folder);
 
+// What a file's content means: only an exact "True" as the first line is on.
+bool parse(const QByteArray &bytes);
+
 // Replaces the file with the setting, atomically.
 bool write(const QString &folder, bool soundOn, QString *errorString = nullptr);
 

@@ -1,5 +1,15 @@
 #include "lines.h"
 
+#include <QStringDecoder>
+
+QString decodeUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless
+                               | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 QStringList splitLines(const QByteArray &bytes, int maxLines)
 {
     QStringList lines;
@@ -9,7 +19,7 @@ QStringList splitLines(const QByteArray &bytes, int maxLines)
     while (i < n && lines.size() < maxLines) {
         const char c = bytes[i];
         if (c == '\n' || c == '\r') {
-            lines.append(QString::fromUtf8(bytes.constData() + start, i - start));
+            lines.append(decodeUtf8(QByteArrayView(bytes.constData() + start, i - start)));
             if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
                 ++i;
             start = ++i;
@@ -18,6 +28,6 @@ QStringList splitLines(const QByteArray &bytes, int maxLines)
         }
     }
     if (start < n && lines.size() < maxLines)
-        lines.append(QString::fromUtf8(bytes.constData() + start, n - start));
+        lines.append(decodeUtf8(QByteArrayView(bytes.constData() + start, n - start)));
     return lines;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+
+// UTF-8 to text exactly: a byte-order mark at the start is kept as the
+// character U+FEFF (QString::fromUtf8 drops it), invalid bytes become U+FFFD.
+QString decodeUtf8(QByteArrayView bytes);
 
 // Splits a small stored text file into its lines: LF, CRLF and CR each end
 // a line, a UTF-8 byte-order mark is skipped, and blank lines are kept (a

@@ -75,12 +75,25 @@ QuoteStore QuoteFormat::parse(QByteArray bytes)
 
 QByteArray QuoteFormat::serialize(const QuoteStore &store)
 {
-    qsizetype total = 0;
+    // A first author that begins like a byte-order mark would be taken for
+    // one when read back: a real UTF-8 mark in front keeps it as it is.
+    QByteArray mark;
+    if (store.rowCount() > 0) {
+        const QByteArrayView first = store.cellUtf8(0, QuoteStore::Author);
+        if (first.startsWith("\xEF\xBB\xBF") || first.startsWith("\xFF\xFE")
+            || first.startsWith("\xFE\xFF"))
+            mark = "\xEF\xBB\xBF";
+    }
+    qsizetype total = mark.size();
     for (int i = 0; i < store.rowCount(); ++i)
         total += store.cellUtf8(i, QuoteStore::Author).size()
             + store.cellUtf8(i, QuoteStore::Quote).size() + 2;
     QByteArray out(total, Qt::Uninitialized);
     char *w = out.data();
+    if (!mark.isEmpty()) {
+        std::memcpy(w, mark.constData(), size_t(mark.size()));
+        w += mark.size();
+    }
     for (int i = 0; i < store.rowCount(); ++i) {
         const QByteArrayView a = store.cellUtf8(i, QuoteStore::Author);
         const QByteArrayView q = store.cellUtf8(i, QuoteStore::Quote);

@@ -1,5 +1,7 @@
 #include "quotestore.h"
 
+#include "core/lines.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -21,7 +23,7 @@ QByteArrayView QuoteStore::cellUtf8(int row, int column) const
 
 QString QuoteStore::cell(int row, int column) const
 {
-    return QString::fromUtf8(cellUtf8(row, column));
+    return decodeUtf8(cellUtf8(row, column));
 }
 
 qint64 QuoteStore::store(QByteArrayView text)
@@ -129,7 +131,7 @@ std::vector<int> QuoteStore::sortedOrder(int column) const
             for (char c : text)
                 folded.push_back(char16_t(foldAscii(static_cast<unsigned char>(c))));
         } else {
-            const QString f = QString::fromUtf8(text).toCaseFolded();
+            const QString f = decodeUtf8(text).toCaseFolded();
             folded.insert(folded.end(), f.utf16(), f.utf16() + f.size());
         }
         const size_t length = folded.size() - offset;

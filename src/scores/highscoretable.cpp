@@ -70,19 +70,9 @@ Qt::ItemFlags HighScoreTable::flags(const QModelIndex &index) const
     return f;
 }
 
-void HighScoreTable::load()
+QList<HighScoreTable::Entry> HighScoreTable::parse(const QByteArray &bytes)
 {
-    const QString path = filePath(m_folder);
-    QList<Entry> rows(Rows, Entry {u" "_qs, u"0"_qs});
-    if (!QFileInfo::exists(path)) {
-        beginResetModel();
-        m_rows = rows;
-        endResetModel();
-        save();
-        return;
-    }
-    QByteArray bytes;
-    readWholeFile(path, &bytes);
+    QList<Entry> rows(Rows);
     const QStringList lines = splitLines(bytes, Rows);
     for (int i = 0; i < Rows; ++i) {
         const QString line = i < lines.size() ? lines[i] : QString();
@@ -94,6 +84,30 @@ void HighScoreTable::load()
             rows[i] = {line.left(tab), line.mid(tab + 1, tab2 < 0 ? -1 : tab2 - tab - 1)};
         }
     }
+    return rows;
+}
+
+QByteArray HighScoreTable::serialize(const QList<Entry> &rows)
+{
+    QByteArray out;
+    for (int i = 0; i < Rows; ++i)
+        out += (rows[i].name + u'\t' + rows[i].score + u'\n').toUtf8();
+    return out;
+}
+
+void HighScoreTable::load()
+{
+    const QString path = filePath(m_folder);
+    if (!QFileInfo::exists(path)) {
+        beginResetModel();
+        m_rows = QList<Entry>(Rows, Entry {u" "_qs, u"0"_qs});
+        endResetModel();
+        save();
+        return;
+    }
+    QByteArray bytes;
+    readWholeFile(path, &bytes);
+    const QList<Entry> rows = parse(bytes);
     beginResetModel();
     m_rows = rows;
     endResetModel();
@@ -101,11 +115,8 @@ void HighScoreTable::load()
 
 bool HighScoreTable::save()
 {
-    QByteArray out;
-    for (int i = 0; i < Rows; ++i)
-        out += (m_rows[i].name + u'\t' + m_rows[i].score + u'\n').toUtf8();
     QString why;
-    if (saveFileAtomically(filePath(m_folder), out, &why))
+    if (saveFileAtomically(filePath(m_folder), serialize(m_rows), &why))
         return true;
     emit saveFailed(filePath(m_folder), why);
     return false;

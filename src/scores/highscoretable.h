@@ -51,6 +51,10 @@ public:
 
     const QList<Entry> &entries() const { return m_rows; }
 
+    // The ten rows a stored file gives, and the file that ten rows give.
+    static QList<Entry> parse(const QByteArray &bytes);
+    static QByteArray serialize(const QList<Entry> &rows);
+
     // Orders the rows by score, highest first, keeping the order of equal
     // scores (the game's own exchange sort).
     static void rank(QList<Entry> &rows);
