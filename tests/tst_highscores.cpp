@@ -51,6 +51,7 @@ private slots:
     void renameAndClearSave();
     void modelIsConsistent();
     void failedSaveIsReported();
+    void hostileScores();
 };
 
 void TestHighScores::firstRunCreatesFile()
@@ -210,6 +211,39 @@ void TestHighScores::failedSaveIsReported()
     QCOMPARE(failed.first().at(0).toString(), HighScoreTable::filePath(dir.path()));
     QCOMPARE(t.entries().at(0).name, u"A"_qs); // the game goes on with the table in memory
     Q_UNUSED(before);
+}
+
+void TestHighScores::hostileScores()
+{
+    // Huge, negative, not-a-number and infinite scores, and fields full of
+    // TABs: ten rows, ranked without trouble, compared as numbers.
+    const QByteArray file = "a\t99999999999999999999999\n"
+                            "b\t-2147483649\n"
+                            "c\tnan\n"
+                            "d\t1e999\n"
+                            "e\t-1e999\n"
+                            "\t\t\t\t\t\t\n"
+                            "f\t\t\t7\n"
+                            "g\t0x10\n"
+                            "h\t   12\n"
+                            "i\t.5\n";
+    QList<HighScoreTable::Entry> rows = HighScoreTable::parse(file);
+    QCOMPARE(rows.size(), 10);
+    QCOMPARE(rows.at(6), (HighScoreTable::Entry {u"f"_qs, QString()}));
+    rows.append({u"new"_qs, u"50"_qs});
+    HighScoreTable::rank(rows);
+    QStringList order;
+    for (const auto &e : rows)
+        order << e.name;
+    QCOMPARE(order, QStringList({"d", "a", "new", "h", "i", "c", "", "f", "g", "b", "e"}));
+
+    QTemporaryDir dir;
+    writeFile(dir.path(), file);
+    HighScoreTable t(dir.path());
+    t.load();
+    // The tenth row as stored is "i" with .5: one point beats it, none does not.
+    QVERIFY(t.qualifies(1));
+    QVERIFY(!t.qualifies(0));
 }
 
 QTEST_GUILESS_MAIN(TestHighScores)

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +49,7 @@ private slots:
     void emptyFileGivesEmptyTable();
     void saveThenLoad();
     void failedSaveKeepsOldFile();
+    void hostileFiles();
 };
 
 void TestQuoteLibrary::reading_data()
@@ -225,6 +227,46 @@ void TestQuoteLibrary::failedSaveKeepsOldFile()
     // A device that refuses to write: nothing reported as saved.
     QVERIFY(!saveFileAtomically(u"/proc/version"_qs, "x", &why));
     QVERIFY(!why.isEmpty());
+}
+
+void TestQuoteLibrary::hostileFiles()
+{
+    // Binary garbage: some rows, no crash, and it saves back byte for byte
+    // apart from the line ends it was cut at.
+    QRandomGenerator random(7);
+    QByteArray garbage(1 << 20, Qt::Uninitialized);
+    for (char &c : garbage)
+        c = char(random.bounded(256));
+    const QuoteStore fromGarbage = QuoteFormat::parse(garbage);
+    QVERIFY(fromGarbage.rowCount() > 0);
+    QCOMPARE(QuoteFormat::parse(QuoteFormat::serialize(fromGarbage)), fromGarbage);
+
+    // One line of 100 MB: one row, shown cut short, kept whole.
+    QByteArray huge(100 * 1024 * 1024, 'x');
+    huge[10] = '\t';
+    QuoteTable table;
+    table.replaceAll(QuoteFormat::parse(huge));
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(table.data(table.index(0, 1)).toString().size(), QuoteTable::MaxShownBytes + 1);
+    QCOMPARE(table.data(table.index(0, 1), Qt::EditRole).toString().size(), huge.size() - 11);
+    QCOMPARE(QuoteFormat::serialize(table.store()).size(), huge.size() + 1);
+    huge.clear();
+    table.clearRows();
+
+    // Ten million empty lines, in each line-end style: an empty table.
+    for (const char *end : {"\n", "\r\n", "\r"})
+        QCOMPARE(QuoteFormat::parse(QByteArray(end).repeated(10'000'000)).rowCount(), 0);
+
+    // A UTF-16 file with its byte-order mark, the way other editors save.
+    const QString text = u"Émile Zola\tJ'accuse\r\nÅsa\t\u201cQuoted\u201d\r\n"_qs;
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    const QuoteStore fromUtf16 = QuoteFormat::parse(utf16);
+    QCOMPARE(fromUtf16.rowCount(), 2);
+    QCOMPARE(fromUtf16.author(0), u"Émile Zola"_qs);
+    QCOMPARE(fromUtf16.quote(1), u"\u201cQuoted\u201d"_qs);
+    // Odd-length UTF-16 and a lone surrogate do not crash it.
+    QuoteFormat::parse(QByteArray("\xFF\xFE\x00\xD8x", 5));
 }
 
 QTEST_GUILESS_MAIN(TestQuoteLibrary)

@@ -41,6 +41,8 @@ void TestSoundSetting::reading_data()
     QTest::addRow("space before") << QByteArray(" True\n") << false;
     QTest::addRow("space after") << QByteArray("True \n") << false;
     QTest::addRow("other case") << QByteArray("true\n") << false;
+    QTest::addRow("byte-order mark then True") << QByteArray("\xEF\xBB\xBFTrue\n") << true;
+    QTest::addRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFTrue") << false;
     QTest::addRow("binary") << QByteArray("\x00\xFF\xFE", 3) << false;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,7 @@ private slots:
     void allWrongGivesNoEntry();
     void renamedNameSurvivesRestart();
     void plainTextOnly();
+    void failedSavesAreTold();
 };
 
 struct Run
@@ -203,6 +205,27 @@ void TestWindow1::plainTextOnly()
     auto *answer = r.w->findChild<QLabel *>(u"Answer"_qs);
     QCOMPARE(answer->textFormat(), Qt::PlainText);
     QCOMPARE(answer->text(), u"<b>Author</b>"_qs);
+}
+
+void TestWindow1::failedSavesAreTold()
+{
+    Run r;
+    r.start();
+    // The high-score file cannot be replaced: told once, however often.
+    QFile::remove(HighScoreTable::filePath(r.dir.path()));
+    QVERIFY(QDir(r.dir.path()).mkdir(u"quoteshighscores.plist"_qs));
+    r.app->highScores().insert(u"A"_qs, 5);
+    r.app->highScores().insert(u"B"_qs, 6);
+    QCOMPARE(r.dialogs->shown.size(), 1);
+    QVERIFY(r.dialogs->shown.first().contains(u"quoteshighscores.plist"_qs));
+    QCOMPARE(r.app->highScores().entries().at(0).name, u"B"_qs); // the game goes on
+
+    // The library cannot be saved at the end of the run: told, by name.
+    QVERIFY(QDir(r.dir.path()).mkdir(u"quotemaintenance.txt"_qs));
+    r.w->close();
+    QCOMPARE(r.dialogs->shown.size(), 2);
+    QVERIFY(r.dialogs->shown.last().contains(u"quotemaintenance.txt"_qs));
+    QVERIFY(r.dialogs->shown.last().contains(u"folder"_qs));
 }
 
 QTEST_MAIN(TestWindow1)

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QPrinter>
 
 App::App(const QString &folder, QObject *parent)
@@ -45,6 +46,8 @@ App::App(const QString &folder, QObject *parent)
     connect(a.FilePrintHelp, &QAction::triggered, this, &App::FilePrintHelp_Dispatch);
     // Quitting closes the main window, which stores the files and ends the run.
     connect(a.FileQuit, &QAction::triggered, this, [this] { window1()->close(); });
+
+    connect(m_scores.get(), &HighScoreTable::saveFailed, this, &App::reportSaveFailure);
 
     // A session that ends without the main window being closed still keeps
     // the player's library.
@@ -87,10 +90,23 @@ void App::Event_Close()
 {
     m_ended = true;
     QString why;
-    if (!SoundSetting::write(m_folder, m_state.SoundFlag, &why))
-        qWarning().noquote() << "The sound setting could not be saved:" << why;
     if (!QuoteLibrary::save(m_folder, *m_quotes, &why))
-        qWarning().noquote() << "The quote library could not be saved:" << why;
+        reportSaveFailure(QuoteLibrary::filePath(m_folder), why);
+    if (!SoundSetting::write(m_folder, m_state.SoundFlag, &why))
+        reportSaveFailure(SoundSetting::filePath(m_folder), why);
+}
+
+void App::reportSaveFailure(const QString &path, const QString &reason)
+{
+    if (m_reportedSaveFailures.contains(path))
+        return;
+    m_reportedSaveFailures << path;
+    qWarning().noquote() << "Could not save" << path << ":" << reason;
+    QWidget *parent = QApplication::activeWindow();
+    m_dialogs->message(parent ? parent : m_window1.get(),
+                       tr("Quillora could not save the file %1: %2\n\nThe changes to it are not "
+                          "stored; the file keeps what it held before.")
+                           .arg(QDir::toNativeSeparators(path), reason));
 }
 
 Window1 *App::window1()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -68,6 +69,10 @@ public:
     Window1 *window1();
     QuizEngine &engine(QuizView &view);
 
+    // Tells the player, once per run and file, that a file could not be
+    // saved and why.
+    void reportSaveFailure(const QString &path, const QString &reason);
+
     void readSoundSetting();
     void setSound(bool on);
     void playSound(QuizView::Sound sound);
@@ -115,6 +120,7 @@ private:
     QPointer<AboutBox> m_about;
     QUrl m_manifestUrl;
     bool m_ended = false;
+    QStringList m_reportedSaveFailures;
     bool m_scoresLoaded = false;
     bool m_scoresWindowMade = false;
 };

@@ -19,8 +19,16 @@ QVariant QuoteTable::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::EditRole)
         return m_store.cell(index.row(), index.column());
+    if (role == Qt::DisplayRole) {
+        // A list cell shows at most a few thousand characters: laying out a
+        // text of megabytes would freeze the window. Editing gets it all.
+        const QByteArrayView utf8 = m_store.cellUtf8(index.row(), index.column());
+        if (utf8.size() <= MaxShownBytes)
+            return m_store.cell(index.row(), index.column());
+        return QString::fromUtf8(utf8.first(MaxShownBytes)) + QChar(0x2026);
+    }
     return {};
 }
 

@@ -11,6 +11,8 @@ class QuoteTable : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    static constexpr qsizetype MaxShownBytes = 4000;
+
     explicit QuoteTable(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
