@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "quizengine.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,6 +22,13 @@
 #include <QUrl>
 
 namespace {
+
+// Lets a screen reader say a result as it appears.
+void announce(QLabel *label)
+{
+    QAccessibleEvent event(label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
 
 void makeRed(QLabel *label)
 {
@@ -97,6 +105,7 @@ Window1::Window1(App &app, QWidget *parent) : QMainWindow(parent), m_app(app)
     m_questionNo = label("QuestionNo", {503, 22, 20, 20}, QString(), 12, Qt::AlignHCenter);
     m_questionNo->setAccessibleName(tr("Question number"));
     m_answer = label("Answer", {134, 247, 300, 30}, QString(), 22, Qt::AlignHCenter);
+    m_answer->setAccessibleDescription(tr("The right author"));
     makeRed(m_answer);
     m_answer->hide();
     m_label = label("Label", {184, 226, 200, 20}, tr("Correct answer was"), 12, Qt::AlignHCenter);
@@ -211,6 +220,8 @@ void Window1::setBanner(const QString &text)
 void Window1::setBannerVisible(bool visible)
 {
     m_banner->setVisible(visible);
+    if (visible)
+        announce(m_banner);
 }
 
 void Window1::setCorrectLabelVisible(bool visible)
@@ -226,6 +237,8 @@ void Window1::setRightAuthor(const QString &author)
 void Window1::setRightAuthorVisible(bool visible)
 {
     m_answer->setVisible(visible);
+    if (visible)
+        announce(m_answer);
 }
 
 void Window1::setTestOverVisible(bool visible)
