@@ -26,6 +26,13 @@ static QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+static void writeOldLibrary(const QString &path)
+{
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old\tlibrary\n");
+}
+
 static QString helper()
 {
     return QCoreApplication::applicationDirPath() + u"/save_helper"_qs;
@@ -87,10 +94,7 @@ void TestSaveFaults::fileSizeLimit()
 {
     QTemporaryDir dir;
     const QString path = QuoteLibrary::filePath(dir.path());
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old\tlibrary\n");
-    old.close();
+    writeOldLibrary(path);
     const pid_t child = fork();
     if (child == 0) {
         // A limit of 64 KiB on any file this process writes.
@@ -139,10 +143,7 @@ void TestSaveFaults::folderNotWritable()
 {
     QTemporaryDir dir;
     const QString path = QuoteLibrary::filePath(dir.path());
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old\tlibrary\n");
-    old.close();
+    writeOldLibrary(path);
     QFile::setPermissions(dir.path(),
                           QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther
                               | QFile::ReadGroup | QFile::ExeGroup);

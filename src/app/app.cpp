@@ -96,6 +96,17 @@ void App::Event_Close()
         reportSaveFailure(SoundSetting::filePath(m_folder), why);
 }
 
+namespace {
+
+void bringToFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 void App::reportSaveFailure(const QString &path, const QString &reason)
 {
     if (m_reportedSaveFailures.contains(path))
@@ -262,9 +273,7 @@ void App::showMaintenance()
 {
     Maintenance *w = maintenance();
     w->move(w->x(), 70);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    bringToFront(w);
 }
 
 void App::showMaintenanceModal()
@@ -284,9 +293,7 @@ void App::showHelp()
     if (!m_help)
         m_help = new Help(*m_menus);
     m_help->move(50, 70);
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    bringToFront(m_help);
 }
 
 void App::printHelp(QWidget *parent)
@@ -314,9 +321,7 @@ void App::showSelfTest()
         m_selfTest = new selfTest(*this);
         m_menus->addShortcutsTo(m_selfTest);
     }
-    m_selfTest->show();
-    m_selfTest->raise();
-    m_selfTest->activateWindow();
+    bringToFront(m_selfTest);
 }
 
 void App::closeSelfTest()
@@ -342,7 +347,5 @@ void App::showAbout()
         m_about = new AboutBox(*this);
         m_menus->addShortcutsTo(m_about);
     }
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
+    bringToFront(m_about);
 }

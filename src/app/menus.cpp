@@ -133,36 +133,43 @@ void MenuActions::addShortcutsTo(QWidget *window) const
 
 namespace EditCommands {
 
-void undo()
+namespace {
+
+// Runs the command on the focused line edit or text area, if any.
+template<typename OnLine, typename OnArea> void apply(OnLine onLine, OnArea onArea)
 {
     if (QLineEdit *e = focusedLineEdit())
-        e->undo();
+        (e->*onLine)();
     else if (QPlainTextEdit *t = focusedTextArea())
-        t->undo();
+        (t->*onArea)();
+}
+
+void removeSelection(QPlainTextEdit *t)
+{
+    if (!t->isReadOnly())
+        t->textCursor().removeSelectedText();
+}
+
+} // namespace
+
+void undo()
+{
+    apply(&QLineEdit::undo, &QPlainTextEdit::undo);
 }
 
 void cut()
 {
-    if (QLineEdit *e = focusedLineEdit())
-        e->cut();
-    else if (QPlainTextEdit *t = focusedTextArea())
-        t->cut();
+    apply(&QLineEdit::cut, &QPlainTextEdit::cut);
 }
 
 void copy()
 {
-    if (QLineEdit *e = focusedLineEdit())
-        e->copy();
-    else if (QPlainTextEdit *t = focusedTextArea())
-        t->copy();
+    apply(&QLineEdit::copy, &QPlainTextEdit::copy);
 }
 
 void paste()
 {
-    if (QLineEdit *e = focusedLineEdit())
-        e->paste();
-    else if (QPlainTextEdit *t = focusedTextArea())
-        t->paste();
+    apply(&QLineEdit::paste, &QPlainTextEdit::paste);
 }
 
 void clear()
@@ -171,17 +178,13 @@ void clear()
         if (e->hasSelectedText() && !e->isReadOnly())
             e->del();
     } else if (QPlainTextEdit *t = focusedTextArea()) {
-        if (!t->isReadOnly())
-            t->textCursor().removeSelectedText();
+        removeSelection(t);
     }
 }
 
 void selectAll()
 {
-    if (QLineEdit *e = focusedLineEdit())
-        e->selectAll();
-    else if (QPlainTextEdit *t = focusedTextArea())
-        t->selectAll();
+    apply(&QLineEdit::selectAll, &QPlainTextEdit::selectAll);
 }
 
 } // namespace EditCommands
