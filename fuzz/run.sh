@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for SECONDS (default 300),
-# two at a time, starting from the seed corpus in fuzz/corpus. New inputs
+# two at a time, starting from the seed corpus in fuzz/corpus. Names after
+# SECONDS pick the targets (default: all five). New inputs
 # go to a scratch folder; crashes are written to fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +21,12 @@ run() {
   local crashes=$(ls fuzz/findings/ 2>/dev/null | grep -c "^$name-" || true)
   echo "$name: ${execs:-?} executions in ${seconds} s, ${crashes} findings"
 }
-run quoteformat & run highscores; wait
-run soundsetting & run manifest; wait
-run val
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(quoteformat highscores soundsetting manifest val)
+for ((i = 0; i < ${#targets[@]}; i += 2)); do
+  run "${targets[i]}" &
+  [ $((i + 1)) -lt ${#targets[@]} ] && run "${targets[i + 1]}"
+  wait
+done
 rm -rf "$scratch"
