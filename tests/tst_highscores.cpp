@@ -89,6 +89,9 @@ void TestHighScores::reading_data()
         << QByteArray("\n\xEF\xBB\xBF\xEF\xBB\xBFx\t1\n")
         << QList<E> {{"", ""}, {u"\uFEFF\uFEFFx"_qs, "1"}}
         << QByteArray("\t\n\xEF\xBB\xBF\xEF\xBB\xBFx\t1\n") + QByteArray("\t\n").repeated(8);
+    QTest::addRow("first name that begins with a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\t1\n") << QList<E> {{u"\uFEFFx"_qs, "1"}}
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\t1\n") + QByteArray("\t\n").repeated(9);
     QTest::addRow("blank line kept as a row")
         << QByteArray("A\t1\n\nB\t2\n") << QList<E> {{"A", "1"}, {"", ""}, {"B", "2"}}
         << QByteArray("A\t1\n\t\nB\t2\n") + QByteArray("\t\n").repeated(7);

@@ -10,6 +10,14 @@ QString decodeUtf8(QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
+QByteArray guardLeadingMark(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE")
+        || bytes.startsWith("\xFE\xFF"))
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
+}
+
 QStringList splitLines(const QByteArray &bytes, int maxLines)
 {
     QStringList lines;

@@ -1,5 +1,7 @@
 #include "quoteformat.h"
 
+#include "core/lines.h"
+
 #include <QIODevice>
 #include <QStringDecoder>
 
@@ -75,25 +77,12 @@ QuoteStore QuoteFormat::parse(QByteArray bytes)
 
 QByteArray QuoteFormat::serialize(const QuoteStore &store)
 {
-    // A first author that begins like a byte-order mark would be taken for
-    // one when read back: a real UTF-8 mark in front keeps it as it is.
-    QByteArray mark;
-    if (store.rowCount() > 0) {
-        const QByteArrayView first = store.cellUtf8(0, QuoteStore::Author);
-        if (first.startsWith("\xEF\xBB\xBF") || first.startsWith("\xFF\xFE")
-            || first.startsWith("\xFE\xFF"))
-            mark = "\xEF\xBB\xBF";
-    }
-    qsizetype total = mark.size();
+    qsizetype total = 0;
     for (int i = 0; i < store.rowCount(); ++i)
         total += store.cellUtf8(i, QuoteStore::Author).size()
             + store.cellUtf8(i, QuoteStore::Quote).size() + 2;
     QByteArray out(total, Qt::Uninitialized);
     char *w = out.data();
-    if (!mark.isEmpty()) {
-        std::memcpy(w, mark.constData(), size_t(mark.size()));
-        w += mark.size();
-    }
     for (int i = 0; i < store.rowCount(); ++i) {
         const QByteArrayView a = store.cellUtf8(i, QuoteStore::Author);
         const QByteArrayView q = store.cellUtf8(i, QuoteStore::Quote);
@@ -106,7 +95,8 @@ QByteArray QuoteFormat::serialize(const QuoteStore &store)
         w += q.size();
         *w++ = '\n';
     }
-    return out;
+    // A first author that begins like a byte-order mark keeps those bytes.
+    return guardLeadingMark(std::move(out));
 }
 
 bool QuoteFormat::read(QIODevice &device, QuoteStore *store, QString *errorString)

@@ -92,7 +92,7 @@ QByteArray HighScoreTable::serialize(const QList<Entry> &rows)
     QByteArray out;
     for (int i = 0; i < Rows; ++i)
         out += (rows[i].name + u'\t' + rows[i].score + u'\n').toUtf8();
-    return out;
+    return guardLeadingMark(out);
 }
 
 void HighScoreTable::load()
