@@ -1,6 +1,7 @@
 // Whole tests played through the real windows with real key events.
 #include "app/app.h"
 #include "app/soundboard.h"
+#include "library/quotelibrary.h"
 #include "library/quotetable.h"
 #include "quiz/window1.h"
 #include "scores/congratulations.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +49,7 @@ private slots:
     void renamedNameSurvivesRestart();
     void plainTextOnly();
     void failedSavesAreTold();
+    void unreadableLibraryIsLeftAlone();
 };
 
 struct Run
@@ -226,6 +229,33 @@ void TestWindow1::failedSavesAreTold()
     QCOMPARE(r.dialogs->shown.size(), 2);
     QVERIFY(r.dialogs->shown.last().contains(u"quotemaintenance.txt"_qs));
     QVERIFY(r.dialogs->shown.last().contains(u"folder"_qs));
+}
+
+void TestWindow1::unreadableLibraryIsLeftAlone()
+{
+    // A library that cannot be read (here a folder in its place): the player
+    // is told, plays with the built-in quotes, and the path is not written
+    // over at the end unless the quotes were changed.
+    QTemporaryDir dir;
+    const QString path = QuoteLibrary::filePath(dir.path());
+    QVERIFY(QDir(dir.path()).mkdir(u"quotemaintenance.txt"_qs));
+    QVERIFY(QFile::copy(u":/icons/com.vantrel.Quillora-128.png"_qs, path + u"/keep.png"_qs));
+    for (bool change : {false, true}) {
+        App app(dir.path());
+        auto d = std::make_unique<ScriptedDialogs>();
+        ScriptedDialogs *dialogs = d.get();
+        app.setDialogs(std::move(d));
+        app.start();
+        QCOMPARE(dialogs->shown.size(), 1);
+        QVERIFY(dialogs->shown.first().contains(u"could not read your quote library"_qs));
+        QCOMPARE(app.quoteTable().rowCount(), 124);
+        if (change)
+            app.quoteTable().addRow(u"New"_qs, u"Quote"_qs);
+        app.window1()->close();
+        // Unchanged: no attempt to save. Changed: the attempt fails and is told.
+        QCOMPARE(dialogs->shown.size(), change ? 2 : 1);
+        QVERIFY(QFileInfo(path + u"/keep.png"_qs).isFile());
+    }
 }
 
 QTEST_MAIN(TestWindow1)

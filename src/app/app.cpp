@@ -82,15 +82,31 @@ void App::start()
 void App::Event_Open()
 {
     QString why;
-    if (QuoteLibrary::load(m_folder, *m_quotes, &why) == QuoteLibrary::LoadResult::Unreadable)
-        qWarning().noquote() << "The quote library could not be read:" << why;
+    if (QuoteLibrary::load(m_folder, *m_quotes, &why) != QuoteLibrary::LoadResult::Unreadable)
+        return;
+    // The player's file stays as it is: it is only written over if the
+    // player changes the quotes shown in its place.
+    m_libraryUnreadable = true;
+    connect(m_quotes.get(), &QAbstractItemModel::dataChanged, this,
+            [this] { m_libraryChanged = true; });
+    connect(m_quotes.get(), &QAbstractItemModel::rowsInserted, this,
+            [this] { m_libraryChanged = true; });
+    connect(m_quotes.get(), &QAbstractItemModel::rowsRemoved, this,
+            [this] { m_libraryChanged = true; });
+    connect(m_quotes.get(), &QAbstractItemModel::modelReset, this,
+            [this] { m_libraryChanged = true; });
+    m_dialogs->message(nullptr,
+                       tr("Quillora could not read your quote library %1: %2\n\nThe built-in "
+                          "quotes are shown instead, and your file is left as it is.")
+                           .arg(QDir::toNativeSeparators(QuoteLibrary::filePath(m_folder)), why));
 }
 
 void App::Event_Close()
 {
     m_ended = true;
     QString why;
-    if (!QuoteLibrary::save(m_folder, *m_quotes, &why))
+    if ((!m_libraryUnreadable || m_libraryChanged)
+        && !QuoteLibrary::save(m_folder, *m_quotes, &why))
         reportSaveFailure(QuoteLibrary::filePath(m_folder), why);
     if (!SoundSetting::write(m_folder, m_state.SoundFlag, &why))
         reportSaveFailure(SoundSetting::filePath(m_folder), why);

@@ -120,6 +120,8 @@ private:
     QPointer<AboutBox> m_about;
     QUrl m_manifestUrl;
     bool m_ended = false;
+    bool m_libraryUnreadable = false; // the library file could not be read at start
+    bool m_libraryChanged = false; // ... and the player has changed the quotes since
     QStringList m_reportedSaveFailures;
     bool m_scoresLoaded = false;
     bool m_scoresWindowMade = false;
