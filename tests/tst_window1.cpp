@@ -1,6 +1,7 @@
 // Whole tests played through the real windows with real key events.
 #include "app/app.h"
 #include "app/soundboard.h"
+#include "library/maintenance.h"
 #include "library/quotelibrary.h"
 #include "library/quotetable.h"
 #include "quiz/window1.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +52,7 @@ private slots:
     void plainTextOnly();
     void failedSavesAreTold();
     void unreadableLibraryIsLeftAlone();
+    void markupIsShownAsText();
 };
 
 struct Run
@@ -256,6 +259,48 @@ void TestWindow1::unreadableLibraryIsLeftAlone()
         QCOMPARE(dialogs->shown.size(), change ? 2 : 1);
         QVERIFY(QFileInfo(path + u"/keep.png"_qs).isFile());
     }
+}
+
+void TestWindow1::markupIsShownAsText()
+{
+    // Quotes, authors and high-score names that hold markup, an image and a
+    // link are shown as those characters, and nothing is fetched or opened.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    int connections = 0;
+    connect(&server, &QTcpServer::newConnection, [&] { ++connections; });
+    const QString markup
+        = u"<b>B</b><img src=\"http://127.0.0.1:%1/i.png\"><a href=\"http://127.0.0.1:%1/\">L</a>"_qs
+              .arg(server.serverPort());
+    Run r;
+    r.start();
+    QuoteStore s;
+    for (int i = 0; i < 30; ++i)
+        s.append(markup + QString::number(i), markup);
+    r.app->quoteTable().replaceAll(s);
+    pressReturn(r.w);
+    QCOMPARE(r.w->findChild<QLineEdit *>(u"ChosenQuote"_qs)->text(), markup);
+    r.answer(false);
+    auto *answer = r.w->findChild<QLabel *>(u"Answer"_qs);
+    QVERIFY(answer->text().startsWith(markup));
+    for (QLabel *l : r.w->findChildren<QLabel *>())
+        QCOMPARE(l->textFormat(), Qt::PlainText);
+    r.w->grab();
+
+    r.app->highScores().insert(markup, 5);
+    r.app->showHighScores();
+    QTableView *scores = r.app->existingGameScores()->list();
+    QCOMPARE(scores->model()->index(0, 0).data().toString(), markup);
+    r.app->existingGameScores()->grab();
+
+    r.w->findChild<QPushButton *>(u"Quit"_qs)->click();
+    r.app->showMaintenance();
+    QCOMPARE(r.app->quoteTable().data(r.app->quoteTable().index(0, 1)).toString(), markup);
+    r.app->maintenance()->grab();
+
+    QTest::qWait(200);
+    QCOMPARE(connections, 0);
+    QVERIFY(r.dialogs->opened.isEmpty());
 }
 
 QTEST_MAIN(TestWindow1)
