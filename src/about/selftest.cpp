@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "core/version.h"
+#include "platform/controls.h"
 #include "platform/defaultbutton.h"
 #include "platform/fonts.h"
 
@@ -14,21 +15,12 @@ selfTest::selfTest(App &app, QWidget *parent) : QWidget(parent, Qt::Window), m_a
     setObjectName(QStringLiteral("selfTest"));
     setWindowTitle(tr("Self Test"));
     setUpFixedWindow(this, 231, 92);
-    auto *caption = new QLabel(tr("Version:"), this);
-    caption->setObjectName(QStringLiteral("StaticText1"));
-    caption->setGeometry(55, 19, 67, 20);
-    caption->setFont(arialFont(12, true));
-    auto *version = new QLabel(QString::fromLatin1(Version::LongVersion), this);
-    version->setObjectName(QStringLiteral("StaticText2"));
-    version->setGeometry(109, 19, 66, 20);
-    version->setFont(arialFont(12, false));
-    version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    version->setAccessibleName(tr("Version"));
-    auto *check = new QPushButton(tr("Check for Updates"), this);
-    check->setObjectName(QStringLiteral("PushButton1"));
-    check->setGeometry(45, 51, 140, 21);
-    check->setFont(arialFont(12, true));
-    check->setAutoDefault(false);
+    makeLabel(this, "StaticText1", {55, 19, 67, 20}, tr("Version:"), arialFont(12, true));
+    makeLabel(this, "StaticText2", {109, 19, 66, 20}, QString::fromLatin1(Version::LongVersion),
+              arialFont(12, false), Qt::AlignRight)
+        ->setAccessibleName(tr("Version"));
+    QPushButton *check = makeButton(this, "PushButton1", {45, 51, 140, 21}, tr("Check for Updates"),
+                                    arialFont(12, true));
     check->setDefault(true);
     connect(check, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
     DefaultButtonKeys::install(this);

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "library/quoteformat.h"
 #include "library/quotetable.h"
+#include "platform/controls.h"
 #include "platform/defaultbutton.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -31,20 +32,10 @@ Maintenance::Maintenance(App &app, QWidget *parent)
     LeftShiftKey::instance();
 
     auto label = [&](const char *name, const QString &text, QRect geometry, Qt::Alignment align) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(geometry);
-        l->setFont(arialFont(12, true));
-        l->setAlignment(align | Qt::AlignVCenter);
-        return l;
+        return makeLabel(this, name, geometry, text, arialFont(12, true), align);
     };
     auto button = [&](const char *name, const QString &text, QRect geometry) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(geometry);
-        b->setFont(arialFont(12, true));
-        b->setAutoDefault(false);
-        return b;
+        return makeButton(this, name, geometry, text, arialFont(12, true));
     };
     auto field = [&](const char *name, QRect geometry) {
         auto *f = new QLineEdit(this);

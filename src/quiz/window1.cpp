@@ -3,6 +3,7 @@
 #include "app/addresses.h"
 #include "app/app.h"
 #include "app/menus.h"
+#include "platform/controls.h"
 #include "platform/defaultbutton.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -52,21 +53,10 @@ Window1::Window1(App &app, QWidget *parent) : QMainWindow(parent), m_app(app)
 
     auto label = [&](const char *name, QRect geometry, const QString &text, int points,
                      Qt::Alignment align) {
-        auto *l = new QLabel(text, area);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(geometry);
-        l->setFont(arialFont(points, true));
-        l->setAlignment(align | Qt::AlignVCenter);
-        l->setTextFormat(Qt::PlainText);
-        return l;
+        return makeLabel(area, name, geometry, text, arialFont(points, true), align);
     };
     auto pushButton = [&](const char *name, QRect geometry, const QString &text) {
-        auto *b = new QPushButton(text, area);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(geometry);
-        b->setFont(arialFont(12, true));
-        b->setAutoDefault(false);
-        return b;
+        return makeButton(area, name, geometry, text, arialFont(12, true));
     };
 
     // In creation order, which is also the tab order.

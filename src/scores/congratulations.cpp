@@ -1,6 +1,7 @@
 #include "congratulations.h"
 
 #include "app/app.h"
+#include "platform/controls.h"
 #include "platform/defaultbutton.h"
 #include "platform/fonts.h"
 #include "quiz/window1.h"
@@ -19,15 +20,9 @@ Congratulations::Congratulations(App &app, QWidget *parent)
     setUpFixedWindow(this, 358, 95);
     const QFont bold = arialFont(12, true);
 
-    auto *title = new QLabel(tr("Congratulations!  Your score is in the top ten."), this);
-    title->setObjectName(QStringLiteral("StaticText1"));
-    title->setGeometry(20, 20, 318, 20);
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(bold);
-    auto *nameLabel = new QLabel(tr("Name:"), this);
-    nameLabel->setObjectName(QStringLiteral("StaticText2"));
-    nameLabel->setGeometry(40, 55, 47, 20);
-    nameLabel->setFont(bold);
+    makeLabel(this, "StaticText1", {20, 20, 318, 20},
+              tr("Congratulations!  Your score is in the top ten."), bold, Qt::AlignHCenter);
+    QLabel *nameLabel = makeLabel(this, "StaticText2", {40, 55, 47, 20}, tr("Name:"), bold);
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("NameField"));
     m_name->setGeometry(86, 55, 100, 22);
@@ -37,11 +32,7 @@ Congratulations::Congratulations(App &app, QWidget *parent)
     m_name->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[\\p{L}\\p{N} ]{0,10}")), m_name));
     nameLabel->setBuddy(m_name);
-    m_enter = new QPushButton(tr("Enter"), this);
-    m_enter->setObjectName(QStringLiteral("Enter"));
-    m_enter->setGeometry(234, 55, 80, 20);
-    m_enter->setFont(arialFont(12, false));
-    m_enter->setAutoDefault(false);
+    m_enter = makeButton(this, "Enter", {234, 55, 80, 20}, tr("Enter"), arialFont(12, false));
 
     connect(m_name, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_enter->setDefault(!text.isEmpty()); });

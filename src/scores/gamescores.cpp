@@ -1,6 +1,7 @@
 #include "gamescores.h"
 
 #include "app/app.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "scores/highscoretable.h"
@@ -38,12 +39,8 @@ GameScores::GameScores(App &app, QWidget *parent) : QWidget(parent, Qt::Window),
     m_list->setSortingEnabled(false);
     m_list->setAccessibleName(tr("High scores"));
 
-    auto *clear = new QPushButton(tr("Clear Scores"), this);
-    clear->setObjectName(QStringLiteral("ClearScores"));
-    clear->setGeometry(75, 196, 100, 20);
-    const QFont bold = arialFont(12, true);
-    clear->setFont(bold);
-    clear->setAutoDefault(false);
+    QPushButton *clear = makeButton(this, "ClearScores", {75, 196, 100, 20}, tr("Clear Scores"),
+                                    arialFont(12, true));
     connect(clear, &QPushButton::clicked, this, &GameScores::ClearScores_Action);
 }
 
