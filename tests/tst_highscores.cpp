@@ -247,6 +247,15 @@ void TestHighScores::hostileScores()
     // The tenth row as stored is "i" with .5: one point beats it, none does not.
     QVERIFY(t.qualifies(1));
     QVERIFY(!t.qualifies(0));
+
+    // A score file of 4 GiB (sparse) is read only as far as ten lines need.
+    QFile huge(HighScoreTable::filePath(dir.path()));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    huge.write("Big\t7\n");
+    QVERIFY(huge.resize(qint64(4) << 30));
+    huge.close();
+    t.load();
+    QCOMPARE(t.entries().at(0), (HighScoreTable::Entry {u"Big"_qs, u"7"_qs}));
 }
 
 QTEST_GUILESS_MAIN(TestHighScores)

@@ -267,6 +267,18 @@ void TestQuoteLibrary::hostileFiles()
     QCOMPARE(fromUtf16.quote(1), u"\u201cQuoted\u201d"_qs);
     // Odd-length UTF-16 and a lone surrogate do not crash it.
     QuoteFormat::parse(QByteArray("\xFF\xFE\x00\xD8x", 5));
+
+    // A file over the size limit (sparse, so nothing is written) is refused
+    // with its reason, and the table keeps the built-in quotes.
+    QTemporaryDir dir;
+    QFile big(QuoteLibrary::filePath(dir.path()));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(MaxLibraryBytes + 1));
+    big.close();
+    QString why;
+    QCOMPARE(QuoteLibrary::load(dir.path(), table, &why), QuoteLibrary::LoadResult::Unreadable);
+    QVERIFY2(why.contains(u"larger than"_qs), qPrintable(why));
+    QCOMPARE(table.rowCount(), 124);
 }
 
 QTEST_GUILESS_MAIN(TestQuoteLibrary)

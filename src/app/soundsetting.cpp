@@ -19,7 +19,7 @@ bool read(const QString &folder)
     if (!QFileInfo::exists(path) && !write(folder, true))
         return true;
     QByteArray bytes;
-    if (!readWholeFile(path, &bytes))
+    if (!readWholeFile(path, &bytes, nullptr, 4096, true))
         return true;
     return parse(bytes);
 }

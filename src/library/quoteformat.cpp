@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -39,7 +41,9 @@ QuoteStore QuoteFormat::parse(QByteArray bytes)
     auto addLine = [&](const char *line, const char *lineEnd) {
         if (line == lineEnd)
             return;
-        const qsizetype len = lineEnd - line;
+        // Lengths are kept in 32 bits; a longer piece is cut (files are
+        // limited well below that size anyway).
+        const qsizetype len = std::min<qsizetype>(lineEnd - line, INT32_MAX);
         const char *tab = static_cast<const char *>(std::memchr(line, '\t', size_t(len)));
         QuoteStore::Row r;
         r.authorOffset = line - base;
@@ -48,12 +52,12 @@ QuoteStore QuoteFormat::parse(QByteArray bytes)
             r.quoteOffset = lineEnd - base;
             r.quoteLength = 0;
         } else {
-            r.authorLength = qint32(tab - line);
+            r.authorLength = qint32(std::min<qsizetype>(tab - line, INT32_MAX));
             const char *quote = tab + 1;
             const char *tab2
                 = static_cast<const char *>(std::memchr(quote, '\t', size_t(lineEnd - quote)));
             r.quoteOffset = quote - base;
-            r.quoteLength = qint32((tab2 ? tab2 : lineEnd) - quote);
+            r.quoteLength = qint32(std::min<qsizetype>((tab2 ? tab2 : lineEnd) - quote, INT32_MAX));
         }
         store.m_liveBytes += r.authorLength + r.quoteLength;
         store.m_rows.push_back(r);

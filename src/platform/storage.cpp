@@ -42,7 +42,8 @@ bool saveFileAtomically(const QString &path, const QByteArray &content, QString 
     return true;
 }
 
-bool readWholeFile(const QString &path, QByteArray *content, QString *errorString)
+bool readWholeFile(const QString &path, QByteArray *content, QString *errorString, qint64 maxBytes,
+                   bool truncate)
 {
     QFile file(path);
     if (!file.exists()) {
@@ -56,7 +57,12 @@ bool readWholeFile(const QString &path, QByteArray *content, QString *errorStrin
                 = QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString();
         return false;
     }
-    *content = file.readAll();
+    if (!truncate && file.size() > maxBytes) {
+        if (errorString)
+            *errorString = QStringLiteral("it is larger than %1 MiB").arg(maxBytes >> 20);
+        return false;
+    }
+    *content = file.read(maxBytes);
     if (file.error() != QFileDevice::NoError) {
         if (errorString)
             *errorString = file.errorString();

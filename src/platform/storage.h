@@ -14,6 +14,10 @@ QString preferencesFolder();
 bool saveFileAtomically(const QString &path, const QByteArray &content,
                         QString *errorString = nullptr);
 
-// Reads a whole stored file. Returns false when it does not exist or cannot
-// be read (errorString says why; a missing file leaves it empty).
-bool readWholeFile(const QString &path, QByteArray *content, QString *errorString = nullptr);
+// Reads a stored file, at most maxBytes of it. Returns false when it does
+// not exist or cannot be read (errorString says why; a missing file leaves
+// it empty), and when it is larger than maxBytes unless the start of it is
+// enough (truncate).
+constexpr qint64 MaxLibraryBytes = qint64(1) << 30; // 1 GiB: some 15 million quotes
+bool readWholeFile(const QString &path, QByteArray *content, QString *errorString = nullptr,
+                   qint64 maxBytes = MaxLibraryBytes, bool truncate = false);

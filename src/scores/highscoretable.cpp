@@ -106,7 +106,7 @@ void HighScoreTable::load()
         return;
     }
     QByteArray bytes;
-    readWholeFile(path, &bytes);
+    readWholeFile(path, &bytes, nullptr, 1 << 20, true); // ten lines are plenty
     const QList<Entry> rows = parse(bytes);
     beginResetModel();
     m_rows = rows;
