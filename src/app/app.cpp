@@ -123,6 +123,22 @@ void bringToFront(QWidget *window)
 
 } // namespace
 
+template<class W> W *App::made(QPointer<W> &window)
+{
+    if (!window) {
+        window = new W(*this);
+        m_menus->addShortcutsTo(window);
+    }
+    return window;
+}
+
+Help *App::madeHelp()
+{
+    if (!m_help)
+        m_help = new Help(*m_menus);
+    return m_help;
+}
+
 void App::reportSaveFailure(const QString &path, const QString &reason)
 {
     if (m_reportedSaveFailures.contains(path))
@@ -223,10 +239,8 @@ GameScores *App::gameScores()
         if (!m_scoresLoaded || m_scoresWindowMade)
             m_scores->load();
         m_scoresLoaded = m_scoresWindowMade = true;
-        m_gameScores = new GameScores(*this);
-        m_menus->addShortcutsTo(m_gameScores);
     }
-    return m_gameScores;
+    return made(m_gameScores);
 }
 
 GameScores *App::existingGameScores() const
@@ -263,11 +277,7 @@ void App::showHighScores()
 
 void App::showNameEntry()
 {
-    if (!m_congratulations) {
-        m_congratulations = new Congratulations(*this);
-        m_menus->addShortcutsTo(m_congratulations);
-    }
-    m_congratulations->offer(m_state.Points);
+    made(m_congratulations)->offer(m_state.Points);
 }
 
 void App::hideMaintenance()
@@ -278,11 +288,7 @@ void App::hideMaintenance()
 
 Maintenance *App::maintenance()
 {
-    if (!m_maintenance) {
-        m_maintenance = new Maintenance(*this);
-        m_menus->addShortcutsTo(m_maintenance);
-    }
-    return m_maintenance;
+    return made(m_maintenance);
 }
 
 void App::showMaintenance()
@@ -306,9 +312,7 @@ Help *App::help()
 
 void App::showHelp()
 {
-    if (!m_help)
-        m_help = new Help(*m_menus);
-    m_help->move(50, 70);
+    madeHelp()->move(50, 70);
     bringToFront(m_help);
 }
 
@@ -316,9 +320,7 @@ void App::printHelp(QWidget *parent)
 {
     const QString stamp = HelpPages::timeStamp(QDateTime::currentDateTime());
     // With no Help window open, one is made (unseen) for its text.
-    if (!m_help)
-        m_help = new Help(*m_menus);
-    const QString text = m_help->text();
+    const QString text = madeHelp()->text();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     if (m_dialogs->print(parent, printer))
@@ -333,11 +335,7 @@ selfTest *App::selfTestWindow() const
 
 void App::showSelfTest()
 {
-    if (!m_selfTest) {
-        m_selfTest = new selfTest(*this);
-        m_menus->addShortcutsTo(m_selfTest);
-    }
-    bringToFront(m_selfTest);
+    bringToFront(made(m_selfTest));
 }
 
 void App::closeSelfTest()
@@ -359,9 +357,5 @@ AboutBox *App::aboutBox() const
 
 void App::showAbout()
 {
-    if (!m_about) {
-        m_about = new AboutBox(*this);
-        m_menus->addShortcutsTo(m_about);
-    }
-    bringToFront(m_about);
+    bringToFront(made(m_about));
 }

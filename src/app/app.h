@@ -102,6 +102,11 @@ public:
     void showMaintenanceModal(); // from the quiz: returns when it is put away
 
 private:
+    // The window held in `window`, made (with the menu shortcuts) if there
+    // is none.
+    template<class W> W *made(QPointer<W> &window);
+    Help *madeHelp();
+
     QString m_folder;
     Module1 m_state;
     QRandomGenerator m_random;
